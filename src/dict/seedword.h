@@ -1,0 +1,13 @@
+// Draws a random seven-letter seed word straight from the word-list file.
+#pragma once
+
+#include <cstddef>
+
+constexpr int SEED_LETTERS = 7;
+constexpr int SEED_BUFFER_SIZE = SEED_LETTERS + 2;  // letters, a space, the terminator
+
+// Fills `out` (at least SEED_BUFFER_SIZE bytes) with seven letters and a
+// space, read from dataDir + "wordlist.txt" (left in pathBuffer). A list
+// that cannot be read or holds no seven-byte token is reported and the
+// program exits with status 1.
+void pickSeedWord(char* out);

@@ -1,0 +1,70 @@
+#include "dict/wordtree.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/memory.h"
+
+void wordTreeAdd(WordTreeNode** root, const char* word) {
+    WordTreeNode* node = *root;
+    WordTreeNode* last = nullptr;  // the node visited last
+    bool lastMatched = false;
+    for (const char* letter = word; *letter != '\0';) {
+        if (node == nullptr) {
+            node = static_cast<WordTreeNode*>(checkedAlloc(sizeof(WordTreeNode)));
+            node->ch = *letter;
+            if (last == nullptr) {
+                *root = node;
+            } else if (lastMatched) {
+                last->follower = node;
+            } else {
+                last->alternative = node;
+            }
+        }
+        last = node;
+        lastMatched = node->ch == *letter;
+        if (lastMatched) {
+            node = node->follower;
+            ++letter;
+        } else {
+            node = node->alternative;
+        }
+    }
+    if (last != nullptr) last->endsWord = 1;
+}
+
+int wordTreeHas(const WordTreeNode* root, const char* word) {
+    int result = 0;
+    const WordTreeNode* node = root;
+    for (const char* letter = word; *letter != '\0';) {
+        if (node == nullptr) return 0;
+        if (node->ch == *letter) {
+            result = node->endsWord;
+            node = node->follower;
+            ++letter;
+        } else {
+            node = node->alternative;
+        }
+    }
+    return result;
+}
+
+void wordTreeFree(WordTreeNode* root) {
+    while (root != nullptr) {
+        wordTreeFree(root->follower);
+        WordTreeNode* alternative = root->alternative;
+        free(root);
+        root = alternative;
+    }
+}
+
+int wordTreeLoad(WordTreeNode** root, const char* path) {
+    FILE* file = fopen(path, "r");
+    if (file == nullptr) return 0;
+    char word[WORD_BUFFER_SIZE];
+    while (fscanf(file, "%63s", word) == 1) {
+        wordTreeAdd(root, word);
+    }
+    fclose(file);
+    return 1;
+}

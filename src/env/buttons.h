@@ -1,0 +1,38 @@
+// The six buttons painted into the background: one rectangle each, built-in
+// defaults that the data directory's optional config.ini may replace.
+#pragma once
+
+#include <cstdint>
+
+struct ButtonArea {
+    int32_t x;
+    int32_t y;
+    int32_t w;
+    int32_t h;
+};
+
+struct ButtonEntry {
+    const char* key;
+    ButtonArea area;
+};
+
+enum ButtonIndex { BUTTON_SOLVE, BUTTON_NEW, BUTTON_QUIT, BUTTON_SHUFFLE, BUTTON_ENTER, BUTTON_CLEAR, BUTTON_COUNT };
+
+constexpr ButtonEntry DEFAULT_BUTTON_AREAS[BUTTON_COUNT] = {
+    {"solve", {612, 0, 66, 30}},   {"new", {686, 0, 46, 30}},     {"quit", {742, 0, 58, 30}},
+    {"shuffle", {618, 206, 66, 16}}, {"enter", {690, 254, 40, 35}}, {"clear", {690, 304, 40, 40}},
+};
+
+// Program-wide table in the order of ButtonIndex; starts as the defaults.
+extern ButtonEntry buttonAreas[BUTTON_COUNT];
+
+// Reads `path` (lines "key = x y w h", ';' comments) into buttonAreas. A
+// missing file leaves the defaults, silently.
+void readButtonConfig(const char* path);
+
+// Replaces `area` with the four integers after the line's first '='.
+// Returns 1 if it did, 0 if the line is refused (area untouched).
+int parseButtonLine(ButtonArea* area, const char* line);
+
+// 1 when x < px < x + w and y < py < y + h: edges are outside.
+int insideArea(int x, int y, int w, int h, int px, int py);

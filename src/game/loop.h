@@ -1,0 +1,22 @@
+// The main loop: a work phase that acts on the game state's flags, then an
+// event phase that ends with each timer frame.
+#pragma once
+
+#include <SDL.h>
+
+#include "anagram/answers.h"
+#include "dict/wordtree.h"
+#include "display/tiles.h"
+
+constexpr Uint32 FIRST_FRAME_MS = 20;
+constexpr Uint32 MOVING_FRAME_MS = 10;
+constexpr Uint32 RESTING_FRAME_MS = 100;
+
+// Runs until the quit button or the window's close event.
+void runGameLoop(AnswerEntry** answers, const WordTreeNode* tree, SDL_Surface* screen, Tile** tiles);
+
+// One work phase; returns 1 when the loop should leave.
+int runWorkPhase(AnswerEntry** answers, const WordTreeNode* tree, SDL_Surface* screen, Tile** tiles);
+
+// SDL timer callback: posts one user event and asks for no repeat.
+Uint32 frameTick(Uint32 interval, void* param);

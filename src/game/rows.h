@@ -1,0 +1,24 @@
+// The two letter rows and the moves of letters between them, keeping the
+// row strings and the letter tiles' destinations in step.
+#pragma once
+
+#include "display/tiles.h"
+
+// Moves the letter in slot *slot of the other row to the leftmost free slot
+// of the `destination` row (PLACE_ANSWER or PLACE_SHUFFLE); stores that slot
+// in *slot and returns its x. A full destination row refuses the move:
+// nothing changes and the tile's current slot x is returned.
+int moveLetter(int destination, int32_t* slot);
+
+// Sends every answer-row tile back to the shuffle row; returns how many.
+int returnAnswerTiles(Tile** tiles);
+
+// Permutes the row string's seven slots and moves the shuffle-row tiles
+// to match.
+void shuffleLetters(char* row, Tile** tiles);
+
+// Index of the first occurrence of `ch` in `text`, 0 when absent.
+int charIndex(const char* text, char ch);
+
+// One more than the index of the row's first free slot, 0 when full.
+int firstFreeSlot(const char* row);

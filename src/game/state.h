@@ -1,0 +1,48 @@
+// Everything the game play knows about the current game and the player's
+// pending requests: one program-wide record. Request flags are raised by
+// input handling and guess judging and lowered only by the main loop.
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+
+struct Tile;
+
+constexpr int ROW_SIZE = 8;  // seven slots and the terminator
+constexpr char FREE_SLOT = '#';
+constexpr int GAME_SECONDS = 300;
+constexpr int MIN_ANSWERS = 6;
+constexpr int MAX_ANSWERS = 77;
+
+struct GameState {
+    char shuffleRow[ROW_SIZE] = "#######";
+    char answerRow[ROW_SIZE] = "#######";
+    char seedWord[32] = "";
+    int32_t seedLength = 0;
+
+    int32_t answerCount = 0;
+    int32_t foundCount = 0;
+    int32_t gameScore = 0;
+    int32_t runningScore = 0;
+    int32_t fullWordFound = 0;
+
+    time_t startedAt = 0;
+    int32_t secondsElapsed = 0;
+    int32_t clockHalted = 0;
+    int32_t inputLocked = 0;
+    int32_t allFound = 0;
+
+    int32_t solveRequested = 0;
+    int32_t redrawAnswers = 0;
+    int32_t newGameRequested = 0;
+    int32_t redrawScore = 0;
+    int32_t shuffleRequested = 0;
+    int32_t clearRequested = 0;
+    int32_t quitRequested = 0;
+
+    int32_t tileSpeed = 15;
+    Tile* clockTile = nullptr;  // point into the tile list, which owns them
+    Tile* scoreTile = nullptr;
+};
+
+extern GameState gameState;

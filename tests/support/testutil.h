@@ -1,0 +1,44 @@
+// Small helpers for tests: a scratch directory removed afterwards, file
+// writing, and running code from another working directory.
+#pragma once
+
+#include <string>
+
+// A fresh directory under /tmp, removed with everything in it at the end.
+struct TempDir {
+    std::string path;
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    std::string operator/(const std::string& name) const { return path + "/" + name; }
+};
+
+// Writes `content` to `path`, creating missing parent directories.
+void writeFile(const std::string& path, const std::string& content);
+
+std::string readFile(const std::string& path);
+
+// Changes the working directory for the guard's lifetime.
+struct ScopedChdir {
+    std::string previous;
+    explicit ScopedChdir(const std::string& path);
+    ~ScopedChdir();
+    ScopedChdir(const ScopedChdir&) = delete;
+    ScopedChdir& operator=(const ScopedChdir&) = delete;
+};
+
+// Sets or unsets (value null) an environment variable for the guard's
+// lifetime.
+struct ScopedEnv {
+    std::string name;
+    std::string previous;
+    bool hadPrevious;
+    ScopedEnv(const char* name, const char* value);
+    ~ScopedEnv();
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+};
+
+// Path of a file in the repository.
+std::string sourcePath(const std::string& relative);
