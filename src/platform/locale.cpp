@@ -19,10 +19,12 @@ void copyName(char (&field)[LOCALE_NAME_SIZE], const char* begin, size_t length)
 
 PlatformLocale parseLocaleValue(const char* value) {
     PlatformLocale locale{};
-    if (value == nullptr || strcmp(value, "C") == 0 || strcmp(value, "POSIX") == 0) {
+    if (value == nullptr) return locale;
+    size_t languageLength = strcspn(value, "_.@");
+    // "C", "C.UTF-8" and "POSIX" are the portable locale: no language.
+    if ((languageLength == 1 && value[0] == 'C') || (languageLength == 5 && strncmp(value, "POSIX", 5) == 0)) {
         return locale;
     }
-    size_t languageLength = strcspn(value, "_.@");
     copyName(locale.language, value, languageLength);
     if (value[languageLength] == '_') {
         const char* country = value + languageLength + 1;

@@ -13,7 +13,7 @@ struct PlatformLocale {
 
 // Splits a locale value such as "fr_FR.UTF-8@euro": the language is what
 // stands before '_', '.' or '@', the country what follows '_' up to '.' or
-// '@'. "C" and "POSIX" name no language. A name too long for its field is
+// '@'. "C" (also "C.UTF-8") and "POSIX" name no locale. A name too long for its field is
 // left empty rather than cut.
 PlatformLocale parseLocaleValue(const char* value);
 

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "dict/wordtree.h"
+#include "support/testutil.h"
+
+namespace {
+
+struct WordTreeTest : testing::Test {
+    TempDir dir;
+    WordTreeNode* tree = nullptr;
+    ~WordTreeTest() override { wordTreeFree(tree); }
+
+    int load(const std::string& content) {
+        writeFile(dir / "wordlist.txt", content);
+        return wordTreeLoad(&tree, (dir / "wordlist.txt").c_str());
+    }
+};
+
+TEST_F(WordTreeTest, PrefixWordsMarkInnerNodes) {
+    ASSERT_EQ(load("cat\ncats\nca\n"), 1);
+    for (const char* word : {"cat", "cats", "ca"}) EXPECT_EQ(wordTreeHas(tree, word), 1) << word;
+    for (const char* word : {"c", "catz", "catsx", "", "a", "at"}) EXPECT_EQ(wordTreeHas(tree, word), 0) << word;
+}
+
+TEST_F(WordTreeTest, LongRunIsReadIn63BytePieces) {
+    std::string run70;
+    for (int i = 0; i < 70; ++i) run70 += static_cast<char>('a' + i % 26);
+    ASSERT_EQ(load(run70 + "\n"), 1);
+    EXPECT_EQ(wordTreeHas(tree, run70.substr(0, 63).c_str()), 1);
+    EXPECT_EQ(wordTreeHas(tree, run70.substr(63).c_str()), 1);
+    EXPECT_EQ(wordTreeHas(tree, run70.c_str()), 0);
+}
+
+TEST_F(WordTreeTest, AnyWhiteSpaceSeparatesWords) {
+    ASSERT_EQ(load("  dog\tcat   \r\nemu\r\n\v\fowl"), 1);
+    for (const char* word : {"dog", "cat", "emu", "owl"}) EXPECT_EQ(wordTreeHas(tree, word), 1) << word;
+    EXPECT_EQ(wordTreeHas(tree, "emu\r"), 0);
+}
+
+TEST_F(WordTreeTest, CaseIsExact) {
+    ASSERT_EQ(load("Paris\nrome\n"), 1);
+    EXPECT_EQ(wordTreeHas(tree, "paris"), 0);
+    EXPECT_EQ(wordTreeHas(tree, "Rome"), 0);
+    EXPECT_EQ(wordTreeHas(tree, "Paris"), 1);
+}
+
+// A repeat adds no node, and alternatives keep the order letters first came in.
+TEST_F(WordTreeTest, RepeatsAddNothingAndChainsKeepFirstOrder) {
+    ASSERT_EQ(load("tea ten tea bat\n"), 1);
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(tree->ch, 't');
+    ASSERT_NE(tree->alternative, nullptr);
+    EXPECT_EQ(tree->alternative->ch, 'b');
+    EXPECT_EQ(tree->alternative->alternative, nullptr);
+    const WordTreeNode* second = tree->follower;
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->alternative, nullptr);
+    ASSERT_NE(second->follower, nullptr);
+    EXPECT_EQ(second->follower->ch, 'a');
+    ASSERT_NE(second->follower->alternative, nullptr);
+    EXPECT_EQ(second->follower->alternative->ch, 'n');
+    EXPECT_EQ(second->follower->alternative->alternative, nullptr);
+}
+
+TEST_F(WordTreeTest, EmptyAndUnopenableFiles) {
+    EXPECT_EQ(wordTreeHas(nullptr, "cat"), 0);
+    EXPECT_EQ(wordTreeLoad(&tree, (dir / "missing.txt").c_str()), 0);
+    EXPECT_EQ(tree, nullptr);
+    EXPECT_EQ(load(""), 1);
+    EXPECT_EQ(tree, nullptr);
+    EXPECT_EQ(load(" \n\t\r\n"), 1);
+    EXPECT_EQ(tree, nullptr);
+}
+
+// Freeing recurses through followers only: a tree whose alternative chains
+// are tens of thousands long frees within a small stack. Run in a thread
+// with a 64 KiB stack, which a recursion along alternatives would overflow.
+TEST(WordTreeFreeTest, ShippedListFreesWithinAShallowStack) {
+    WordTreeNode* tree = nullptr;
+    ASSERT_EQ(wordTreeLoad(&tree, sourcePath("data/i18n/en_GB/wordlist.txt").c_str()), 1);
+    ASSERT_EQ(wordTreeHas(tree, "garden"), 1);
+    // A long alternative chain at the second position of a single first letter.
+    for (int i = 0; i < 20000; ++i) {
+        char word[4] = {'z', static_cast<char>(1 + i % 255), static_cast<char>(1 + i / 255), '\0'};
+        wordTreeAdd(&tree, word);
+    }
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    pthread_attr_setstacksize(&attributes, 256 * 1024);
+    pthread_t thread;
+    auto freeTree = [](void* root) -> void* {
+        wordTreeFree(static_cast<WordTreeNode*>(root));
+        return nullptr;
+    };
+    ASSERT_EQ(pthread_create(&thread, &attributes, freeTree, tree), 0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attributes);
+}
+
+}  // namespace
