@@ -1,0 +1,104 @@
+"""Telling German nouns from names and abbreviations.
+
+wngerman writes every noun with a capital, like names and abbreviations. The
+hunspell-de-de dictionary comes from the same source (igerman98) and tells
+them apart through its affix flags: a noun's stem carries inflection flags
+(plural endings and the like) or the compounding flag, while a name carries
+none or only the genitive "s" (flag S), and an abbreviation is stored with
+its period ("Abk.").
+"""
+
+import collections
+import re
+
+# Flags that inflect nothing on their own: compounding, case shifting inside
+# compounds, "only in compounds", "needs an affix", "forbidden", "keep case",
+# "no suggestion", circumfix.
+COMPOUND_ONLY_SUFFIXES = set("egj")
+NEEDS_AFFIX = "h"
+ONLY_IN_COMPOUND = "o"
+FORBIDDEN = "d"
+NO_SUGGESTION = "n"
+NAME_FLAGS = ("", "S")
+
+
+def read_suffixes(aff_path):
+    """Suffix rules by flag: (strip, add, continuation flags, condition)."""
+    suffixes = collections.defaultdict(list)
+    with open(aff_path, encoding="utf-8") as stream:
+        lines = stream.read().split("\n")
+    i = 0
+    while i < len(lines):
+        fields = lines[i].split()
+        is_header = (len(fields) == 4 and fields[0] in ("SFX", "PFX")
+                     and fields[2] in ("Y", "N") and fields[3].isdigit())
+        if not is_header:
+            i += 1
+            continue
+        count = int(fields[3])
+        if fields[0] == "SFX":
+            for rule in lines[i + 1:i + 1 + count]:
+                parts = rule.split()
+                strip = "" if parts[2] == "0" else parts[2]
+                add, _, continuation = parts[3].partition("/")
+                add = "" if add == "0" else add
+                condition = parts[4] if len(parts) > 4 else "."
+                suffixes[fields[1]].append(
+                    (strip, add, continuation, re.compile("(?:%s)$" % condition)))
+        i += count + 1
+    return suffixes
+
+
+def read_stems(dic_path):
+    """(stem, flags) pairs; the first line is the count, tab lines comments."""
+    stems = []
+    with open(dic_path, encoding="utf-8") as stream:
+        for line in stream.read().split("\n")[1:]:
+            if not line or line[0] in " \t":
+                continue
+            stem, _, flags = line.partition("/")
+            stems.append((stem, flags))
+    return stems
+
+
+def word_forms(stem, flags, suffixes):
+    """The stand-alone words that one stem and its suffix flags spell."""
+    forms = set() if NEEDS_AFFIX in flags else {stem}
+    for flag in flags:
+        if flag in COMPOUND_ONLY_SUFFIXES:
+            continue
+        for strip, add, continuation, condition in suffixes.get(flag, ()):
+            if ONLY_IN_COMPOUND in continuation:
+                continue
+            if stem.endswith(strip) and condition.search(stem):
+                forms.add(stem[:len(stem) - len(strip)] + add)
+    return forms
+
+
+class NounRule:
+    """What hunspell-de-de says about the capitalised words of wngerman."""
+
+    def __init__(self, aff_path, dic_path):
+        suffixes = read_suffixes(aff_path)
+        stems = read_stems(dic_path)
+        self.stems = {stem for stem, _ in stems}
+        # A form is a name when every stem that spells it is a name stem.
+        self.name_form = {}
+        for stem, flags in stems:
+            if FORBIDDEN in flags:
+                continue
+            is_name = flags.replace(NO_SUGGESTION, "") in NAME_FLAGS
+            for form in word_forms(stem, flags, suffixes):
+                self.name_form[form] = self.name_form.get(form, True) and is_name
+
+    def is_abbreviation(self, word):
+        return word + "." in self.stems
+
+    def lower_noun(self, word):
+        """The capitalised word lower-cased when it is a noun, else None.
+        A word that no stem spells alone is a compound, hence a noun."""
+        if any(c.isupper() for c in word[1:]):
+            return None
+        if self.is_abbreviation(word) or self.name_form.get(word, False):
+            return None
+        return word.lower()
