@@ -24,3 +24,9 @@ SDL_Surface* loadBmpFile(const char* path);
 
 // The cell index of a letter a–z, or -1 for any other byte (drawn blank).
 int letterCell(char letter);
+
+// Copies cell `cell` (cells of cellW × cellH in one row) of `bank` to (x, y)
+// on `target`. Keyed, magenta in the glyph leaves the target as it was;
+// unkeyed, the cell is copied whole, magenta included, so it replaces what
+// was there. A missing bank or a negative cell copies nothing.
+void blitGlyph(SDL_Surface* bank, int cell, int cellW, int cellH, SDL_Surface* target, int x, int y, bool keyed);

@@ -1,0 +1,71 @@
+#include "display/background.h"
+
+#include "display/colourkey.h"
+#include "display/glyphs.h"
+#include "display/rect.h"
+#include "platform/report.h"
+
+namespace {
+
+constexpr int GRID_LEFT = 70;
+constexpr int GRID_TOP = 380;
+constexpr int ANSWERS_PER_COLUMN = 11;
+constexpr int ROW_PITCH = 19;
+constexpr int BOX_SIZE = 16;
+constexpr int BOX_PITCH = 18;
+constexpr int COLUMN_GAP = 9;
+constexpr int GLYPH_OFFSET_X = 3;
+constexpr int GLYPH_OFFSET_Y = 1;
+
+// One letter box: black shows along its top and left edges only.
+void drawBox(SDL_Surface* screen, int x, int y, Uint32 fill) {
+    // Each fill gets its own rectangle: SDL narrows it in place where the
+    // box is clipped at the screen's edge.
+    SDL_Rect border = makeRect(x, y, BOX_SIZE, BOX_SIZE);
+    SDL_FillRect(screen, &border, 0);
+    SDL_Rect inside = makeRect(x + 1, y + 1, BOX_SIZE - 1, BOX_SIZE - 1);
+    SDL_FillRect(screen, &inside, fill);
+}
+
+}  // namespace
+
+void drawBackground(const char* path, SDL_Surface* screen, int x, int y) {
+    SDL_Surface* image = loadBmpFile(path);
+    if (image == nullptr) {
+        reportError("Couldn't load %s: %s\n", path, SDL_GetError());
+        return;
+    }
+    setMagentaKey(image);
+    SDL_Rect at = makeRect(x, y, 0, 0);
+    SDL_UpperBlit(image, nullptr, screen, &at);
+    SDL_FreeSurface(image);
+}
+
+void drawAnswerGrid(const AnswerEntry* answers, SDL_Surface* screen) {
+    const Uint32 foundFill = SDL_MapRGB(screen->format, 255, 255, 255);
+    const Uint32 otherFill = SDL_MapRGB(screen->format, 217, 220, 255);
+    int columnLeft = GRID_LEFT;
+    int widest = 0;  // never reset: later columns keep the widest answer's room
+    int inColumn = 0;
+    int boxY = GRID_TOP;
+    for (const AnswerEntry* answer = answers; answer != nullptr; answer = answer->next) {
+        ++inColumn;
+        Uint32 fill = answer->byPlayer ? foundFill : otherFill;
+        for (int i = 0; i < answer->letters; ++i) {
+            int boxX = columnLeft + BOX_PITCH * i;
+            drawBox(screen, boxX, boxY, fill);
+            if (answer->revealed) {
+                blitGlyph(smallLetterBank, letterCell(answer->text[i]), SMALL_LETTER_CELL_W, SMALL_LETTER_CELL_H,
+                          screen, boxX + GLYPH_OFFSET_X, boxY + GLYPH_OFFSET_Y, true);
+            }
+        }
+        if (answer->letters > widest) widest = answer->letters;
+        if (inColumn == ANSWERS_PER_COLUMN) {
+            inColumn = 0;
+            boxY = GRID_TOP;
+            columnLeft += widest * BOX_PITCH + COLUMN_GAP;
+        } else {
+            boxY += ROW_PITCH;
+        }
+    }
+}

@@ -1,0 +1,73 @@
+#include "display/panels.h"
+
+#include <cstdio>
+
+#include "display/glyphs.h"
+#include "display/lettertiles.h"
+#include "env/sounds.h"
+#include "game/state.h"
+
+namespace {
+
+constexpr int PANEL_CELLS = 5;
+constexpr int CLOCK_CELLS_AT_START[PANEL_CELLS] = {0, 5, NUMBER_CELL_COLON, 0, 0};
+constexpr int SCORE_CELLS_AT_START[PANEL_CELLS] = {0, NUMBER_CELL_BLANK, NUMBER_CELL_BLANK, NUMBER_CELL_BLANK,
+                                                   NUMBER_CELL_BLANK};
+constexpr int TICKING_SECONDS = 10;
+constexpr int SCORE_TEXT_SIZE = 256;
+
+// Cell `position` (0–4) of a panel face; the copy replaces the old glyph.
+void paintCell(Tile* panel, int position, int cell) {
+    blitGlyph(numberBank, cell, NUMBER_CELL_W, NUMBER_CELL_H, panel->face, NUMBER_CELL_W * position, 0, false);
+}
+
+// Appends a resting panel tile at (PANEL_X, y) showing `cells`.
+Tile* appendPanel(Tile** tiles, SDL_Surface* screen, int y, const int (&cells)[PANEL_CELLS]) {
+    Tile* panel = makeTile(screen, PANEL_W, PANEL_H);
+    for (int position = 0; position < PANEL_CELLS; ++position) paintCell(panel, position, cells[position]);
+    panel->x = panel->destX = PANEL_X;
+    panel->y = panel->destY = y;
+    panel->place = PLACE_PANEL;
+    Tile** end = tiles;
+    while (*end != nullptr) end = &(*end)->next;
+    *end = panel;
+    return panel;
+}
+
+}  // namespace
+
+void makeClockTile(Tile** tiles, SDL_Surface* screen) {
+    gameState.clockTile = appendPanel(tiles, screen, CLOCK_Y, CLOCK_CELLS_AT_START);
+}
+
+void makeScoreTile(Tile** tiles, SDL_Surface* screen) {
+    gameState.scoreTile = appendPanel(tiles, screen, SCORE_Y, SCORE_CELLS_AT_START);
+}
+
+void paintClock() {
+    Tile* clock = gameState.clockTile;
+    if (clock == nullptr) return;
+    int remaining = GAME_SECONDS - gameState.secondsElapsed;
+    // The clock can be painted once after time has run past the end.
+    int shown = remaining > 0 ? remaining : 0;
+    int minutes = shown / 60;
+    int seconds = shown % 60;
+    paintCell(clock, 0, minutes / 10);
+    paintCell(clock, 1, minutes % 10);
+    paintCell(clock, 3, seconds / 10);
+    paintCell(clock, 4, seconds % 10);
+    if (remaining > 0 && remaining <= TICKING_SECONDS) playSound("clock-tick");
+}
+
+void paintScore() {
+    Tile* score = gameState.scoreTile;
+    if (score == nullptr) return;
+    char text[SCORE_TEXT_SIZE];
+    snprintf(text, sizeof text, "%i", static_cast<int>(gameState.runningScore));
+    // Cells right of the text stay: within a game the score only grows.
+    // Five cells fit on the face, so a longer score shows its first five.
+    for (int position = 0; position < PANEL_CELLS && text[position] != '\0'; ++position) {
+        char digit = text[position];
+        if (digit >= '0' && digit <= '9') paintCell(score, position, digit - '0');
+    }
+}

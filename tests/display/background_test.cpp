@@ -1,0 +1,163 @@
+#include "display/background.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "display/display_fixture.h"
+#include "support/testutil.h"
+
+namespace {
+
+constexpr Uint16 WHITE_565 = 0xFFFF;
+constexpr Uint16 PALE_BLUE_565 = 0xDEFF;  // (217, 220, 255)
+
+struct Word {
+    std::string text;
+    int revealed;
+    int byPlayer;
+};
+
+// Answer records built by hand, linked in the order given.
+struct Answers {
+    std::vector<std::string> texts;
+    std::vector<AnswerEntry> entries;
+
+    explicit Answers(const std::vector<Word>& words) : entries(words.size()) {
+        for (const Word& word : words) texts.push_back(word.text);
+        for (size_t i = 0; i < words.size(); ++i) {
+            entries[i] = AnswerEntry{texts[i].data(), words[i].revealed, words[i].byPlayer,
+                                     static_cast<int32_t>(texts[i].size()), nullptr};
+            if (i > 0) entries[i - 1].next = &entries[i];
+        }
+    }
+    const AnswerEntry* head() const { return entries.empty() ? nullptr : &entries[0]; }
+};
+
+std::vector<Word> repeated(const char* text, int count) { return std::vector<Word>(count, Word{text, 0, 0}); }
+
+struct GridTest : DisplayTest {
+    std::vector<Uint16> background;
+
+    void SetUp() override {
+        DisplayTest::SetUp();
+        if (HasFatalFailure()) return;
+        paintPattern(screen);
+        background = snapshot(screen);
+    }
+    Uint16 backgroundAt(int x, int y) const { return background[y * 800 + x]; }
+
+    // A box's black corner stands at (x, y), on untouched background.
+    void expectBoxAt(int x, int y, Uint16 fill) {
+        EXPECT_EQ(pixelAt(screen, x, y), 0) << x << "," << y;
+        EXPECT_EQ(pixelAt(screen, x + 15, y), 0) << x << "," << y;
+        EXPECT_EQ(pixelAt(screen, x, y + 15), 0) << x << "," << y;
+        EXPECT_EQ(pixelAt(screen, x + 15, y + 15), fill) << x << "," << y;
+        EXPECT_EQ(pixelAt(screen, x - 1, y + 8), backgroundAt(x - 1, y + 8)) << x << "," << y;
+        EXPECT_EQ(pixelAt(screen, x + 8, y - 1), backgroundAt(x + 8, y - 1)) << x << "," << y;
+    }
+};
+
+TEST_F(GridTest, ThreeLooksInTheFirstColumn) {
+    const Answers answers({{"ape", 0, 0}, {"pea", 1, 1}, {"tape", 1, 0}});
+    for (bool withGlyphs : {true, false}) {
+        SDL_FreeSurface(smallLetterBank);
+        smallLetterBank = withGlyphs ? makeBank(ALPHABET_CELLS, SMALL_LETTER_CELL_W, SMALL_LETTER_CELL_H) : nullptr;
+        if (withGlyphs) SDL_SetColorKey(smallLetterBank, 0, 0);  // the grid must key it itself
+        drawAnswerGrid(answers.head(), screen);
+        int y = 380;
+        for (const AnswerEntry& answer : answers.entries) {
+            Uint16 fill = answer.byPlayer ? WHITE_565 : PALE_BLUE_565;
+            for (int i = 0; i < answer.letters; ++i) {
+                int x = 70 + 18 * i;
+                expectBoxAt(x, y, fill);
+                bool glyph = withGlyphs && answer.revealed;
+                Uint16 inside = glyph ? cellValue(answer.text[i] - 'a') : fill;
+                EXPECT_EQ(pixelAt(screen, x + 3 + 5, y + 1 + 8), inside) << answer.text << " " << i;
+                EXPECT_EQ(pixelAt(screen, x + 3 + 1, y + 1 + 1), fill) << "magenta in the glyph is transparent";
+            }
+            int after = 70 + 18 * answer.letters;
+            EXPECT_EQ(pixelAt(screen, after, y + 8), backgroundAt(after, y + 8)) << answer.text;
+            y += 19;
+        }
+        EXPECT_EQ(pixelAt(screen, 70, 437), backgroundAt(70, 437));
+    }
+}
+
+TEST_F(GridTest, ColumnsMakeRoomForTheWidestAnswerSoFar) {
+    struct ColumnCase {
+        std::vector<Word> words;
+        int index;
+        int x, y;
+    };
+    std::vector<Word> longThenShort = repeated("abcdefg", 11);
+    for (const Word& word : repeated("abc", 12)) longThenShort.push_back(word);
+    const ColumnCase cases[] = {
+        {repeated("abc", 12), 10, 70, 570},
+        {repeated("abc", 12), 11, 133, 380},         // 70 + 3 × 18 + 9
+        {longThenShort, 11, 205, 380},               // seven letters: 135 to the right
+        {longThenShort, 22, 340, 380},               // widest is kept for later columns
+    };
+    for (const ColumnCase& c : cases) {
+        paintPattern(screen);
+        const Answers answers(c.words);
+        drawAnswerGrid(answers.head(), screen);
+        expectBoxAt(c.x, c.y, PALE_BLUE_565);
+    }
+}
+
+TEST_F(GridTest, ClippedBoxLeavesLaterBoxesWhole) {
+    // Six columns of seven-letter answers; the sixth starts at x 745, so its
+    // fourth box has one column on the screen and the rest beyond the edge.
+    const Answers answers(repeated("abcdefg", 57));
+    drawAnswerGrid(answers.head(), screen);
+    for (int y : {380, 399}) {
+        expectBoxAt(781, y, PALE_BLUE_565);
+        EXPECT_EQ(pixelAt(screen, 799, y + 5), 0);
+    }
+    expectBoxAt(745, 399, PALE_BLUE_565);
+    EXPECT_EQ(pixelAt(screen, 745, 418), backgroundAt(745, 418));  // 57 answers end there
+}
+
+TEST_F(GridTest, EmptyListDrawsNothing) {
+    drawAnswerGrid(nullptr, screen);
+    EXPECT_EQ(snapshot(screen), background);
+}
+
+using BackgroundTest = GridTest;
+
+TEST_F(BackgroundTest, ImageIsDrawnWithMagentaTransparent) {
+    TempDir dir;
+    SDL_Surface* image = SDL_CreateRGBSurface(SDL_SWSURFACE, 3, 2, 24, 0xFF0000, 0x00FF00, 0x0000FF, 0);
+    const Uint8 colours[6][3] = {{248, 0, 0}, {0, 252, 0}, {0, 0, 248}, {255, 0, 255}, {8, 4, 8}, {255, 255, 255}};
+    for (int i = 0; i < 6; ++i) {
+        SDL_Rect pixel = {static_cast<Sint16>(i % 3), static_cast<Sint16>(i / 3), 1, 1};
+        SDL_FillRect(image, &pixel, SDL_MapRGB(image->format, colours[i][0], colours[i][1], colours[i][2]));
+    }
+    const std::string path = dir / "background.bmp";
+    ASSERT_EQ(SDL_SaveBMP(image, path.c_str()), 0) << SDL_GetError();
+    SDL_FreeSurface(image);
+
+    drawBackground(path.c_str(), screen, 10, 20);
+    const Uint16 expected[6] = {0xF800, 0x07E0, 0x001F, backgroundAt(10, 21), 0x0821, 0xFFFF};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(pixelAt(screen, 10 + i % 3, 20 + i / 3), expected[i]) << i;
+    EXPECT_EQ(pixelAt(screen, 13, 20), backgroundAt(13, 20));
+    EXPECT_EQ(pixelAt(screen, 10, 22), backgroundAt(10, 22));
+}
+
+TEST_F(BackgroundTest, UnloadableImageIsReportedAndNothingDrawn) {
+    TempDir dir;
+    writeFile(dir / "images/notabmp.bmp", "this is not a bitmap");
+    for (const std::string& path : {dir / "images/background.bmp", dir / "images/notabmp.bmp"}) {
+        testing::internal::CaptureStderr();
+        drawBackground(path.c_str(), screen, 0, 0);
+        std::string output = testing::internal::GetCapturedStderr();
+        std::string error = SDL_GetError();
+        EXPECT_FALSE(error.empty());
+        EXPECT_EQ(output, "Couldn't load " + path + ": " + error + "\n");
+        EXPECT_EQ(snapshot(screen), background);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,146 @@
+#include "display/panels.h"
+
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+
+#include "display/display_fixture.h"
+#include "display/lettertiles.h"
+#include "support/sdl_session.h"
+
+namespace {
+
+using Cells = std::array<int, 5>;
+constexpr int COLON = NUMBER_CELL_COLON;
+constexpr int BLANK = NUMBER_CELL_BLANK;
+
+// The cell shown at each of the five positions of a panel face, or -1.
+Cells cellsOn(SDL_Surface* face) {
+    Cells shown{};
+    for (int position = 0; position < 5; ++position) {
+        Uint16 pixel = pixelAt(face, NUMBER_CELL_W * position + 5, 5);
+        shown[position] = -1;
+        for (int cell = 0; cell <= BLANK; ++cell) {
+            if (pixel == cellValue(cell)) shown[position] = cell;
+        }
+    }
+    return shown;
+}
+
+struct PanelsTest : DisplayTest {
+    void SetUp() override {
+        DisplayTest::SetUp();
+        if (HasFatalFailure()) return;
+        useAllBanks();
+        strcpy(gameState.shuffleRow, "abcdefg");
+        makeLetterTiles(&tiles, screen);
+        makeClockTile(&tiles, screen);
+        makeScoreTile(&tiles, screen);
+    }
+};
+
+TEST_F(PanelsTest, PanelTilesFollowTheLettersAtRest) {
+    const Tile* tile = tiles;
+    for (int letter = 0; letter < 7; ++letter, tile = tile->next) EXPECT_EQ(tile->place, PLACE_SHUFFLE);
+    ASSERT_EQ(tile, gameState.clockTile);
+    ASSERT_EQ(tile->next, gameState.scoreTile);
+    EXPECT_EQ(gameState.scoreTile->next, nullptr);
+
+    struct PanelCase {
+        const Tile* tile;
+        int y;
+        Cells cells;
+    };
+    const PanelCase cases[] = {{gameState.clockTile, 35, {0, 5, COLON, 0, 0}},
+                               {gameState.scoreTile, 67, {0, BLANK, BLANK, BLANK, BLANK}}};
+    for (const PanelCase& c : cases) {
+        EXPECT_EQ(c.tile->x, 690);
+        EXPECT_EQ(c.tile->y, c.y);
+        EXPECT_EQ(tileMoving(c.tile), 0);
+        EXPECT_EQ(c.tile->w, 90);
+        EXPECT_EQ(c.tile->h, 32);
+        EXPECT_EQ(c.tile->under->w, 90);
+        EXPECT_EQ(c.tile->place, PLACE_PANEL);
+        EXPECT_EQ(c.tile->slot, 0);
+        EXPECT_EQ(cellsOn(c.tile->face), c.cells);
+        EXPECT_EQ(pixelAt(c.tile->face, 1, 1), MAGENTA_565);  // glyph copied whole
+    }
+
+    // On an empty list the clock becomes the head.
+    freeTiles(&tiles);
+    makeClockTile(&tiles, screen);
+    makeScoreTile(&tiles, screen);
+    EXPECT_EQ(tiles, gameState.clockTile);
+    EXPECT_EQ(tiles->next, gameState.scoreTile);
+}
+
+TEST_F(PanelsTest, ClockShowsTheRemainingTime) {
+    struct ClockCase {
+        int elapsed;
+        Cells cells;
+    };
+    const ClockCase cases[] = {
+        {0, {0, 5, COLON, 0, 0}},   {1, {0, 4, COLON, 5, 9}},   {239, {0, 1, COLON, 0, 1}},
+        {307, {0, 0, COLON, 0, 0}},  // time ran past the end between two looks
+        {290, {0, 0, COLON, 1, 0}}, {300, {0, 0, COLON, 0, 0}},
+    };
+    for (const ClockCase& c : cases) {
+        gameState.secondsElapsed = c.elapsed;
+        paintClock();
+        EXPECT_EQ(cellsOn(gameState.clockTile->face), c.cells) << c.elapsed;
+    }
+}
+
+TEST_F(PanelsTest, ClockTicksForTheLastTenSecondsOnly) {
+    AudioSession audio;
+    ASSERT_TRUE(audio.open) << Mix_GetError();
+    FixtureSounds sounds;
+    int ticks = 0;
+    for (int elapsed = 0; elapsed <= 305; ++elapsed) {
+        gameState.secondsElapsed = elapsed;
+        paintClock();
+        int remaining = 300 - elapsed;
+        int playing = channelsPlaying("clock-tick");
+        EXPECT_EQ(playing, remaining >= 1 && remaining <= 10 ? 1 : 0) << remaining;
+        EXPECT_EQ(Mix_Playing(-1), playing) << "only the tick plays";
+        ticks += playing;
+        stopAllSounds();
+    }
+    EXPECT_EQ(ticks, 10);
+}
+
+TEST_F(PanelsTest, ScoreShowsUpToFiveDigits) {
+    struct ScoreCase {
+        int score;
+        Cells cells;
+    };
+    const ScoreCase cases[] = {
+        {0, {0, BLANK, BLANK, BLANK, BLANK}},
+        {12345, {1, 2, 3, 4, 5}},
+        {9876543, {9, 8, 7, 6, 5}},
+    };
+    for (const ScoreCase& c : cases) {
+        gameState.runningScore = c.score;
+        paintScore();
+        EXPECT_EQ(cellsOn(gameState.scoreTile->face), c.cells) << c.score;
+    }
+}
+
+using NoGlyphsTest = DisplayTest;
+
+TEST_F(NoGlyphsTest, MissingNumberImageLeavesPanelsBlank) {
+    makeClockTile(&tiles, screen);
+    makeScoreTile(&tiles, screen);
+    gameState.secondsElapsed = 61;
+    gameState.runningScore = 42;
+    paintClock();
+    paintScore();
+    for (const Tile* panel : {gameState.clockTile, gameState.scoreTile}) {
+        EXPECT_EQ(cellsOn(panel->face), (Cells{-1, -1, -1, -1, -1}));
+        EXPECT_EQ(pixelAt(panel->face, 5, 5), 0);
+    }
+}
+
+}  // namespace
