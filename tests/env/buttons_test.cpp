@@ -1,0 +1,149 @@
+#include "env/buttons.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "support/testutil.h"
+
+namespace {
+
+// Areas are compared as text, which also shows them when a check fails.
+std::string describe(const ButtonArea& a) {
+    return std::to_string(a.x) + ' ' + std::to_string(a.y) + ' ' + std::to_string(a.w) + ' ' + std::to_string(a.h);
+}
+
+void resetButtonAreas() { memcpy(buttonAreas, DEFAULT_BUTTON_AREAS, sizeof buttonAreas); }
+
+struct ButtonConfigTest : ::testing::Test {
+    TempDir dir;
+    void SetUp() override { resetButtonAreas(); }
+    void TearDown() override { resetButtonAreas(); }
+
+    // Reads `content` as config.ini and returns what was traced.
+    std::string readConfig(const std::string& content) {
+        writeFile(dir / "config.ini", content);
+        ::testing::internal::CaptureStderr();
+        readButtonConfig((dir / "config.ini").c_str());
+        return ::testing::internal::GetCapturedStderr();
+    }
+};
+
+struct Change {
+    ButtonIndex button;
+    ButtonArea area;
+};
+
+TEST_F(ButtonConfigTest, LinesReplaceTheEntryOfTheKeyTheyBeginWith) {
+    const std::string comment79 = ";" + std::string(78, 'c');
+    const std::string enter79 = "enter = 1 2 3 4" + std::string(79 - 15, ' ');
+    struct Case {
+        const char* what;
+        std::string content;
+        std::vector<Change> changes;  // all other entries keep their defaults
+    };
+    const Case cases[] = {
+        {"no spaces", "enter=1 2 3 4\n", {{BUTTON_ENTER, {1, 2, 3, 4}}}},
+        {"indented by a tab", "\tenter = 1 2 3 4\n", {{BUTTON_ENTER, {1, 2, 3, 4}}}},
+        {"text before the =", "enter button = 1 2 3 4\n", {{BUTTON_ENTER, {1, 2, 3, 4}}}},
+        {"signs and zero", "solve = -5 0 +7 -0\n", {{BUTTON_SOLVE, {-5, 0, 7, 0}}}},
+        {"text after the fourth number", "quit = 1 2 3 4 and more\n", {{BUTTON_QUIT, {1, 2, 3, 4}}}},
+        {"last line without a line feed", "new = 1 2 3 4\nclear = 5 6 7 8", {{BUTTON_NEW, {1, 2, 3, 4}}, {BUTTON_CLEAR, {5, 6, 7, 8}}}},
+        {"carriage-return line ends", "new = 1 2 3 4\r\nshuffle = 5 6 7 8\r\n", {{BUTTON_NEW, {1, 2, 3, 4}}, {BUTTON_SHUFFLE, {5, 6, 7, 8}}}},
+        {"the last valid line counts", "enter = 1 2 3 4\nenter = 5 6 7 8\nenter = 9\n", {{BUTTON_ENTER, {5, 6, 7, 8}}}},
+        {"a key is a prefix", "[buttons]\nnewer = 1 2 3 4\n", {{BUTTON_NEW, {1, 2, 3, 4}}}},
+        {"int range ends", "enter = 2147483647 -2147483648 0 0\n", {{BUTTON_ENTER, {2147483647, -2147483647 - 1, 0, 0}}}},
+        {"three numbers", "enter = 1 2 3\n", {}},
+        {"commas", "enter = 1, 2, 3, 4\n", {}},
+        {"no =", "enter 1 2 3 4\n", {}},
+        {"a capitalised key", "Enter = 1 2 3 4\nCLEAR = 1 2 3 4\n", {}},
+        {"a comment", "; enter = 1 2 3 4\n  ;clear = 1 2 3 4\n", {}},
+        {"too large for an int", "enter = 2147483648 2 3 4\n", {}},
+        {"too small for an int", "enter = 1 2 3 -2147483649\n", {}},
+        {"far too large for a long", "enter = 1 99999999999999999999999 3 4\n", {}},
+        {"a comment of 79 bytes, then a key", comment79 + "enter = 1 2 3 4\n", {{BUTTON_ENTER, {1, 2, 3, 4}}}},
+        {"a comment of 79 bytes, then no key", comment79 + "xenter = 1 2 3 4\n", {}},
+        {"a comment of exactly 79 bytes", comment79 + "\nenter = 1 2 3 4\n", {{BUTTON_ENTER, {1, 2, 3, 4}}}},
+        {"a line of 79 bytes, then a key", enter79 + "clear = 5 6 7 8\n", {{BUTTON_ENTER, {1, 2, 3, 4}}, {BUTTON_CLEAR, {5, 6, 7, 8}}}},
+        {"an empty file", "", {}},
+    };
+    for (const Case& c : cases) {
+        resetButtonAreas();
+        readConfig(c.content);
+        ButtonEntry expected[BUTTON_COUNT];
+        memcpy(expected, DEFAULT_BUTTON_AREAS, sizeof expected);
+        for (const Change& change : c.changes) expected[change.button].area = change.area;
+        for (int button = 0; button < BUTTON_COUNT; ++button) {
+            EXPECT_STREQ(buttonAreas[button].key, DEFAULT_BUTTON_AREAS[button].key);
+            EXPECT_EQ(describe(buttonAreas[button].area), describe(expected[button].area)) << c.what << ": " << buttonAreas[button].key;
+        }
+    }
+}
+
+TEST_F(ButtonConfigTest, ReadingTracesThePath) {
+    std::string trace = readConfig("enter = 1 2 3 4\n");
+    EXPECT_EQ(trace, "loading configuration from " + (dir / "config.ini") + "\n");
+}
+
+TEST_F(ButtonConfigTest, NoFileKeepsTheDefaultsSilently) {
+    ::testing::internal::CaptureStderr();
+    readButtonConfig((dir / "config.ini").c_str());
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    for (int button = 0; button < BUTTON_COUNT; ++button) {
+        EXPECT_EQ(describe(buttonAreas[button].area), describe(DEFAULT_BUTTON_AREAS[button].area)) << buttonAreas[button].key;
+    }
+}
+
+TEST(ParseButtonLine, ReadsFourIntegersAfterTheFirstEquals) {
+    constexpr ButtonArea untouched = {-1, -1, -1, -1};
+    struct Case {
+        const char* line;
+        int result;
+        ButtonArea area;
+    };
+    const Case cases[] = {
+        {"enter=1 2 3 4", 1, {1, 2, 3, 4}},
+        {"x = 1\n2\t3\v4", 1, {1, 2, 3, 4}},
+        {"x = 1 2 3 4 = 5 6 7 8", 1, {1, 2, 3, 4}},
+        {"x = 1 2 3 4.5", 1, {1, 2, 3, 4}},
+        {"x =1-2+3 4", 1, {1, -2, 3, 4}},
+        {"x = b = 1 2 3 4", 0, untouched},
+        {"x 1 2 3 4", 0, untouched},
+        {"x = ", 0, untouched},
+        {"x = 1 2 3 - 4", 0, untouched},
+        {"x = 0x1 2 3 4", 0, untouched},
+        {"x = 1 2 3 2147483648", 0, untouched},
+        {"x = -2147483649 2 3 4", 0, untouched},
+    };
+    for (const Case& c : cases) {
+        ButtonArea area = untouched;
+        EXPECT_EQ(parseButtonLine(&area, c.line), c.result) << c.line;
+        EXPECT_EQ(describe(area), describe(c.area)) << c.line;
+    }
+}
+
+TEST(InsideArea, EdgesAndEverythingBeyondAreOutside) {
+    const ButtonArea solve = DEFAULT_BUTTON_AREAS[BUTTON_SOLVE].area;
+    struct Case {
+        ButtonArea area;
+        int px;
+        int py;
+        int inside;
+    };
+    const Case cases[] = {
+        {solve, 613, 1, 1},   {solve, 677, 29, 1}, {solve, 613, 29, 1}, {solve, 677, 1, 1},  {solve, 640, 15, 1},
+        {solve, 612, 15, 0},  {solve, 678, 15, 0}, {solve, 640, 0, 0},  {solve, 640, 30, 0}, {solve, 611, -1, 0},
+        {{0, 0, 1, 1}, 0, 0, 0}, {{0, 0, 1, 100}, 0, 50, 0}, {{0, 0, 100, 1}, 50, 0, 0}, {{0, 0, 2, 2}, 1, 1, 1},
+        {{10, 10, 0, 5}, 10, 12, 0}, {{10, 10, -5, -5}, 8, 8, 0},
+        // A rectangle reaching past the int range still has an inside.
+        {{2147483640, 0, 100, 10}, 2147483647, 5, 1}, {{-2147483647 - 1, 0, -10, 10}, -2147483647 - 1, 5, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(insideArea(c.area.x, c.area.y, c.area.w, c.area.h, c.px, c.py), c.inside)
+            << describe(c.area) << " at " << c.px << ',' << c.py;
+    }
+}
+
+}  // namespace
