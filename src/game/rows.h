@@ -6,8 +6,8 @@
 
 // Moves the letter in slot *slot of the other row to the leftmost free slot
 // of the `destination` row (PLACE_ANSWER or PLACE_SHUFFLE); stores that slot
-// in *slot and returns its x. A full destination row refuses the move:
-// nothing changes and the tile's current slot x is returned.
+// in *slot and returns its x. A full destination row (or a slot outside the
+// row) refuses the move: nothing changes and the result is -1.
 int moveLetter(int destination, int32_t* slot);
 
 // Sends every answer-row tile back to the shuffle row; returns how many.

@@ -5,9 +5,15 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "anagram/answers.h"
 #include "dict/wordtree.h"
 #include "display/glyphs.h"
+#include "display/tiles.h"
+#include "env/buttons.h"
 #include "env/datadir.h"
+#include "env/sounds.h"
+#include "game/loop.h"
+#include "game/setup.h"
 #include "platform/report.h"
 
 namespace {
@@ -22,15 +28,6 @@ constexpr int AUDIO_BUFFER = 256;
 [[noreturn]] void failStartup() { exit(1); }
 
 SDL_Surface* loadGlyphs(const char* relativeName) { return loadBmpFile(joinDataPath(relativeName)); }
-
-// The window shows its first picture and stays until the player closes it.
-void waitForClose(SDL_Surface* screen) {
-    SDL_Flip(screen);
-    SDL_Event event;
-    while (SDL_WaitEvent(&event) == 1) {
-        if (event.type == SDL_QUIT) return;
-    }
-}
 
 }  // namespace
 
@@ -63,14 +60,25 @@ int main(int argc, char** argv) {
         failStartup();
     }
 
+    loadSounds(&soundList);
+
+    // A glyph image that fails to load leaves its glyphs blank.
     letterBank = loadGlyphs("images/letterBank.bmp");
     smallLetterBank = loadGlyphs("images/smallLetterBank.bmp");
     numberBank = loadGlyphs("images/numberBank.bmp");
 
-    waitForClose(screen);
+    readButtonConfig(joinDataPath("config.ini"));
+
+    AnswerEntry* answerList = nullptr;
+    Tile* tileList = nullptr;
+    startGame(&answerList, wordTree, screen, &tileList);
+    runGameLoop(&answerList, wordTree, screen, &tileList);
 
     Mix_CloseAudio();
+    freeSounds(&soundList);
     wordTreeFree(wordTree);
+    freeTiles(&tileList);
+    answerListFree(&answerList);
     SDL_FreeSurface(screen);
     SDL_FreeSurface(letterBank);
     SDL_FreeSurface(smallLetterBank);

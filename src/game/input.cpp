@@ -1,0 +1,72 @@
+#include "game/input.h"
+
+#include "env/buttons.h"
+#include "env/sounds.h"
+#include "game/judge.h"
+#include "game/rows.h"
+#include "game/state.h"
+
+namespace {
+
+constexpr unsigned char KEY_BACKSPACE = 8;
+constexpr unsigned char KEY_RETURN = 13;
+constexpr unsigned char KEY_ESCAPE = 27;
+constexpr unsigned char KEY_SPACE = 32;
+
+// Sends a letter tile to the other row, with its click.
+void moveTile(Tile* tile, int32_t destination) {
+    int x = moveLetter(destination, &tile->slot);
+    if (x < 0) return;
+    tile->destX = x;
+    tile->destY = destination == PLACE_ANSWER ? ANSWER_ROW_Y : SHUFFLE_ROW_Y;
+    tile->place = destination;
+    playSound(destination == PLACE_ANSWER ? "click-shuffle" : "click-answer");
+}
+
+bool onButton(ButtonIndex button, int x, int y) {
+    const ButtonArea& area = buttonAreas[button].area;
+    return insideArea(area.x, area.y, area.w, area.h, x, y) == 1;
+}
+
+void requestShuffle() {
+    gameState.shuffleRequested = 1;
+    playSound("shuffle");
+}
+
+}  // namespace
+
+void onKeyRelease(const SDL_Event* event, AnswerEntry* answers, Tile** tiles) {
+    if (gameState.inputLocked) return;
+    auto key = static_cast<unsigned char>(event->key.keysym.sym & 0xFF);
+    switch (key) {
+        case KEY_BACKSPACE:
+        case KEY_ESCAPE: gameState.clearRequested = 1; return;
+        case KEY_RETURN: judgeGuess(gameState.answerRow, answers); return;
+        case KEY_SPACE: requestShuffle(); return;
+        default: break;
+    }
+    for (Tile* tile = *tiles; tile != nullptr && tile->place != PLACE_PANEL; tile = tile->next) {
+        if (tile->place == PLACE_SHUFFLE && static_cast<unsigned char>(tile->ch) == key) {
+            moveTile(tile, PLACE_ANSWER);
+            return;
+        }
+    }
+}
+
+void onMouseDown(int x, int y, AnswerEntry* answers, Tile** tiles) {
+    if (!gameState.inputLocked) {
+        for (Tile* tile = *tiles; tile != nullptr && tile->place != PLACE_PANEL; tile = tile->next) {
+            // Both edges count: a click one pixel right of or below the face still hits it.
+            if (x >= tile->x && x <= tile->x + tile->w && y >= tile->y && y <= tile->y + tile->h) {
+                moveTile(tile, tile->place == PLACE_SHUFFLE ? PLACE_ANSWER : PLACE_SHUFFLE);
+                break;
+            }
+        }
+        if (onButton(BUTTON_CLEAR, x, y)) gameState.clearRequested = 1;
+        if (onButton(BUTTON_ENTER, x, y)) judgeGuess(gameState.answerRow, answers);
+        if (onButton(BUTTON_SOLVE, x, y)) gameState.solveRequested = 1;
+        if (onButton(BUTTON_SHUFFLE, x, y)) requestShuffle();
+    }
+    if (onButton(BUTTON_NEW, x, y)) gameState.newGameRequested = 1;
+    if (onButton(BUTTON_QUIT, x, y)) gameState.quitRequested = 1;
+}

@@ -1,0 +1,46 @@
+#include "game/judge.h"
+
+#include <cstring>
+
+#include "env/sounds.h"
+#include "game/rows.h"
+#include "game/state.h"
+
+void judgeGuess(const char* row, AnswerEntry* answers) {
+    // The guess is the letters before the first free slot.
+    char guess[ROW_SIZE] = {};
+    int free = firstFreeSlot(row);
+    int length = free == 0 ? ROW_SLOTS : free - 1;
+    memcpy(guess, row, length);
+
+    AnswerEntry* match = answers;
+    while (match != nullptr && strcmp(match->text, guess) != 0) match = match->next;
+    if (match == nullptr) {
+        playSound("badword");
+        return;
+    }
+    if (match->revealed) {
+        playSound("duplicate");
+        gameState.redrawAnswers = 1;
+        return;
+    }
+
+    gameState.gameScore += match->letters;
+    gameState.runningScore += match->letters;
+    gameState.foundCount += 1;
+    if (length == gameState.seedLength) {
+        gameState.fullWordFound = 1;
+        playSound("foundbig");
+    } else {
+        playSound("found");
+    }
+    if (gameState.foundCount == gameState.answerCount) {
+        // A completed game counts its score twice.
+        gameState.allFound = 1;
+        gameState.runningScore += gameState.gameScore;
+    }
+    match->revealed = 1;
+    match->byPlayer = 1;
+    gameState.redrawScore = 1;
+    gameState.redrawAnswers = 1;
+}

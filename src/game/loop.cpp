@@ -1,0 +1,113 @@
+#include "game/loop.h"
+
+#include <cstring>
+#include <ctime>
+
+#include "display/background.h"
+#include "display/panels.h"
+#include "env/sounds.h"
+#include "game/input.h"
+#include "game/rows.h"
+#include "game/setup.h"
+#include "game/state.h"
+
+namespace {
+
+// Arms the one-shot frame timer; false when SDL could not.
+bool armFrameTimer(Uint32 delay) { return SDL_AddTimer(delay, frameTick, nullptr) != nullptr; }
+
+void advanceClock() {
+    if (gameState.allFound) {
+        gameState.clockHalted = 1;
+        gameState.solveRequested = 1;
+    }
+    if (gameState.clockHalted) return;
+    if (gameState.secondsElapsed >= GAME_SECONDS) {
+        gameState.clockHalted = 1;
+        gameState.solveRequested = 1;
+        return;
+    }
+    // Painted once more with the first value of 300 or more; the game ends on the next pass.
+    auto elapsed = static_cast<int32_t>(time(nullptr) - gameState.startedAt);
+    if (elapsed != gameState.secondsElapsed) {
+        gameState.secondsElapsed = elapsed;
+        paintClock();
+    }
+}
+
+}  // namespace
+
+Uint32 frameTick(Uint32, void*) {
+    SDL_Event event{};
+    event.type = SDL_USEREVENT;
+    event.user.code = 0;
+    event.user.data1 = nullptr;
+    event.user.data2 = nullptr;
+    SDL_PushEvent(&event);
+    return 0;
+}
+
+int runWorkPhase(AnswerEntry** answers, const WordTreeNode* tree, SDL_Surface* screen, Tile** tiles) {
+    advanceClock();
+    if (gameState.solveRequested) {
+        answerListRevealAll(*answers);
+        returnAnswerTiles(tiles);
+        drawAnswerGrid(*answers, screen);
+        gameState.inputLocked = 1;
+        gameState.clockHalted = 1;
+        gameState.solveRequested = 0;
+    }
+    if (gameState.redrawAnswers) {
+        returnAnswerTiles(tiles);
+        drawAnswerGrid(*answers, screen);
+        gameState.redrawAnswers = 0;
+    }
+    if (gameState.newGameRequested) {
+        if (!gameState.fullWordFound) gameState.runningScore = 0;
+        startGame(answers, tree, screen, tiles);
+        gameState.newGameRequested = 0;
+    }
+    if (gameState.redrawScore) {
+        paintScore();
+        gameState.redrawScore = 0;
+    }
+    if (gameState.shuffleRequested) {
+        char row[ROW_SIZE];
+        memcpy(row, gameState.shuffleRow, ROW_SIZE);
+        shuffleLetters(row, tiles);
+        gameState.shuffleRequested = 0;
+        memcpy(gameState.shuffleRow, row, ROW_SIZE);
+    }
+    if (gameState.clearRequested) {
+        if (returnAnswerTiles(tiles) > 0) playSound("clear");
+        gameState.clearRequested = 0;
+    }
+    return gameState.quitRequested ? 1 : 0;
+}
+
+void runGameLoop(AnswerEntry** answers, const WordTreeNode* tree, SDL_Surface* screen, Tile** tiles) {
+    bool timerArmed = armFrameTimer(FIRST_FRAME_MS);
+    for (;;) {
+        int leave = runWorkPhase(answers, tree, screen, tiles);
+        SDL_Event event;
+        while (SDL_WaitEvent(&event) == 1) {
+            if (event.type == SDL_USEREVENT) {
+                bool moving = tilesMoving(tiles) == 1;
+                renderFrame(screen, tiles, gameState.tileSpeed);
+                timerArmed = armFrameTimer(moving ? MOVING_FRAME_MS : RESTING_FRAME_MS);
+                break;
+            }
+            if (event.type == SDL_QUIT) return;
+            if (event.type == SDL_MOUSEBUTTONDOWN) {
+                onMouseDown(event.button.x, event.button.y, *answers, tiles);
+            } else if (event.type == SDL_KEYUP) {
+                onKeyRelease(&event, *answers, tiles);
+            }
+            renderFrame(screen, tiles, gameState.tileSpeed);
+            // A timer that could not be armed would stall the work phase:
+            // try again on every other event until one is.
+            if (!timerArmed) timerArmed = armFrameTimer(MOVING_FRAME_MS);
+        }
+        if (leave) return;
+    }
+}

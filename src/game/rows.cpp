@@ -1,0 +1,75 @@
+#include "game/rows.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "game/state.h"
+
+int firstFreeSlot(const char* row) {
+    for (int slot = 0; slot < ROW_SLOTS && row[slot] != '\0'; ++slot) {
+        if (row[slot] == FREE_SLOT) return slot + 1;
+    }
+    return 0;
+}
+
+int charIndex(const char* text, char ch) {
+    const char* found = strchr(text, ch);
+    return (found != nullptr && ch != '\0') ? static_cast<int>(found - text) : 0;
+}
+
+int moveLetter(int destination, int32_t* slot) {
+    bool toAnswer = destination == PLACE_ANSWER;
+    char* target = toAnswer ? gameState.answerRow : gameState.shuffleRow;
+    char* source = toAnswer ? gameState.shuffleRow : gameState.answerRow;
+    int free = firstFreeSlot(target);
+    if (free == 0 || *slot < 0 || *slot >= ROW_SLOTS) return -1;
+    int to = free - 1;
+    target[to] = source[*slot];
+    source[*slot] = FREE_SLOT;
+    *slot = to;
+    return slotX(to);
+}
+
+int returnAnswerTiles(Tile** tiles) {
+    Tile* bySlot[ROW_SLOTS] = {};
+    int count = 0;
+    for (Tile* tile = *tiles; tile != nullptr; tile = tile->next) {
+        if (tile->place != PLACE_ANSWER) continue;
+        tile->destY = SHUFFLE_ROW_Y;
+        tile->place = PLACE_SHUFFLE;
+        if (tile->slot >= 0 && tile->slot < ROW_SLOTS) bySlot[tile->slot] = tile;
+        ++count;
+    }
+    // Left to right, so each letter takes the leftmost free slot in turn.
+    for (Tile* tile : bySlot) {
+        if (tile == nullptr) continue;
+        int x = moveLetter(PLACE_SHUFFLE, &tile->slot);
+        if (x >= 0) tile->destX = x;
+    }
+    return count;
+}
+
+void shuffleLetters(char* row, Tile** tiles) {
+    // origin[j] is one more than the slot the letter now at j came from, so
+    // no entry is a zero byte and charIndex can look them up.
+    char origin[ROW_SLOTS + 1] = {1, 2, 3, 4, 5, 6, 7, '\0'};
+    char shuffled[ROW_SIZE];
+    memcpy(shuffled, row, ROW_SIZE);
+    int exchanges = rand() % 10 + 20;
+    for (int i = 0; i < exchanges; ++i) {
+        int a = rand() % ROW_SLOTS;
+        int b = rand() % ROW_SLOTS;
+        char letter = shuffled[a];
+        shuffled[a] = shuffled[b];
+        shuffled[b] = letter;
+        char from = origin[a];
+        origin[a] = origin[b];
+        origin[b] = from;
+    }
+    for (Tile* tile = *tiles; tile != nullptr; tile = tile->next) {
+        if (tile->place != PLACE_SHUFFLE || tile->slot < 0 || tile->slot >= ROW_SLOTS) continue;
+        tile->slot = charIndex(origin, static_cast<char>(tile->slot + 1));
+        tile->destX = slotX(tile->slot);
+    }
+    memcpy(row, shuffled, ROW_SIZE);
+}

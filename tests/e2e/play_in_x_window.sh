@@ -1,0 +1,147 @@
+#!/usr/bin/env bash
+# Plays the real game in a real X window: Xvfb, input from xdotool,
+# screenshots by xwd and ImageMagick, checked by pixel values at the
+# answer grid's geometry. The word list has one seven-letter word, so the
+# seed ("painter") and its 23 answers are known.
+#
+# usage: play_in_x_window.sh GAME CLOSE_WINDOW_TOOL SOURCE_DIR
+set -euo pipefail
+
+game=$1
+closeWindow=$2
+source=$3
+convert=/usr/bin/convert
+
+work=$(mktemp -d /tmp/wordtanglery-e2e-XXXXXX)
+xvfbPid=
+gamePid=
+cleanup() {
+    [[ -n $gamePid ]] && kill -9 "$gamePid" 2>/dev/null || true
+    [[ -n $xvfbPid ]] && kill "$xvfbPid" 2>/dev/null || true
+    # WT_E2E_SHOTS=DIR keeps the screenshots for a look.
+    [[ -n ${WT_E2E_SHOTS:-} ]] && cp "$work"/*.png "$WT_E2E_SHOTS"/ 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    [[ -f $work/game.log ]] && sed 's/^/game: /' "$work/game.log" >&2
+    exit 1
+}
+
+# The working directory the game expects.
+mkdir -p "$work/run/i18n/t"
+ln -s "$source/data/audio" "$work/run/audio"
+cp "$source/tests/fixtures/onegame/wordlist.txt" "$work/run/i18n/t/"
+ln -s "$source/data/i18n/en_GB/images" "$work/run/i18n/t/images"
+cp "$source/data/i18n/en_GB/config.ini" "$work/run/i18n/t/" 2>/dev/null || true
+
+# -noreset: the classic SDL sometimes failed to connect to a resetting server.
+Xvfb -displayfd 3 -screen 0 800x600x24 -noreset -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfbPid=$!
+for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
+[[ -s $work/display ]] || fail "Xvfb did not start"
+export DISPLAY=":$(cat "$work/display")"
+
+# Leak checking stays with the in-process tests: under X the GL stack's
+# own allocations cannot be told apart.
+export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+export SDL_FRAMEBUFFER_ACCELERATION=0 SDL_RENDER_DRIVER=software
+export ASAN_OPTIONS=detect_leaks=0
+
+startGame() {
+    (cd "$work/run" && exec timeout -k 5 120 "$game" t) >"$work/game.log" 2>&1 &
+    gamePid=$!
+    window=$(timeout 30 xdotool search --sync --name '^Wordtanglery$' | head -1) || fail "no game window"
+    sleep 2  # the tiles fly in
+}
+
+shot() { xwd -silent -id "$window" | $convert xwd:- "$work/$1.png" || fail "screenshot $1"; }
+
+# Colour of one pixel as "r,g,b".
+pixel() {
+    $convert "$work/$1.png" -format "%[fx:int(255*p{$2,$3}.r+.5)],%[fx:int(255*p{$2,$3}.g+.5)],%[fx:int(255*p{$2,$3}.b+.5)]" info:
+}
+
+# Darkest grey level (0-255) inside a box's glyph area.
+darkest() {
+    $convert "$work/$1.png" -crop "10x14+$(($2 + 3))+$(($3 + 1))" +repage -colorspace Gray -format "%[fx:int(255*minima)]" info:
+}
+
+near() {  # near "r,g,b" R G B: each channel within 8
+    local IFS=,
+    read -r r g b <<<"$1"
+    (( r - $2 <= 8 && $2 - r <= 8 && g - $3 <= 8 && $3 - g <= 8 && b - $4 <= 8 && $4 - b <= 8 ))
+}
+
+# A box of the grid: fill colour (white / pale blue) and whether it has a letter.
+expectBox() {  # expectBox SHOT X Y white|blue letter|empty WHAT
+    local fill
+    fill=$(pixel "$1" $(($2 + 14)) $(($3 + 8)))
+    if [[ $4 == white ]]; then
+        near "$fill" 255 255 255 || fail "$6: box at $2,$3 is $fill, not white"
+    else
+        near "$fill" 217 220 255 || fail "$6: box at $2,$3 is $fill, not pale blue"
+    fi
+    local dark
+    dark=$(darkest "$1" "$2" "$3")
+    if [[ $5 == letter ]]; then
+        (( dark < 128 )) || fail "$6: box at $2,$3 shows no letter"
+    else
+        (( dark > 180 )) || fail "$6: box at $2,$3 shows a letter"
+    fi
+}
+
+gridDiffers() {  # number of differing pixels in the grid area of two shots
+    $convert "$work/$1.png" "$work/$2.png" -crop 730x206+70+380 +repage -compose difference -composite \
+        -colorspace Gray -threshold 1% -format "%[fx:int(mean*w*h+.5)]" info:
+}
+
+key() { xdotool key --window "$window" "$@"; sleep 0.3; }
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.5; }
+
+# Column one holds the three-letter answers ant, apt, art, ... at y 380 + 19 n.
+ANT_Y=380
+APT_Y=399
+
+startGame
+shot start
+for box in 0 1 2; do expectBox start $((70 + 18 * box)) $ANT_Y blue empty "new game"; done
+
+key a n t Return
+sleep 0.5
+shot found
+for box in 0 1 2; do expectBox found $((70 + 18 * box)) $ANT_Y white letter "after typing ant"; done
+expectBox found 70 $APT_Y blue empty "apt not yet found"
+
+key p n i Return  # no such word: nothing changes in the grid
+sleep 0.5
+shot wrong
+[[ $(gridDiffers found wrong) -eq 0 ]] || fail "a wrong word changed the grid"
+key Escape
+
+click 645 15  # solve
+shot solved
+expectBox solved 70 $ANT_Y white letter "solved, found by the player"
+for box in 0 1 2; do expectBox solved $((70 + 18 * box)) $APT_Y blue letter "solved, revealed"; done
+
+click 709 15  # new
+shot newgame
+expectBox newgame 70 $ANT_Y blue empty "new game after solve"
+
+click 771 15  # quit
+status=0
+wait "$gamePid" || status=$?
+gamePid=
+[[ $status -eq 0 ]] || fail "quit button: exit status $status"
+
+# Second run: the window manager's close button.
+startGame
+"$closeWindow" "$window" || fail "could not send the close message"
+status=0
+wait "$gamePid" || status=$?
+gamePid=
+[[ $status -eq 0 ]] || fail "closing the window: exit status $status"
+
+echo "2 passed, 0 failed"

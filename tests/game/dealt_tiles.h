@@ -1,0 +1,75 @@
+// Seven letter tiles without surfaces for the row and input tests, linked
+// in the game's order (last slot first), then the clock and score panels.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+
+#include "display/tiles.h"
+#include "game/rows.h"
+#include "game/state.h"
+
+struct DealtTiles {
+    std::array<Tile, 9> tiles{};
+    Tile* head = nullptr;
+
+    // Resets the game state and deals one tile per letter of `shuffleRow`.
+    void deal(const char* shuffleRow) {
+        gameState = GameState{};
+        memcpy(gameState.shuffleRow, shuffleRow, ROW_SIZE);
+        head = nullptr;
+        for (int slot = 0; slot < ROW_SLOTS; ++slot) {
+            Tile& tile = tiles[slot];
+            tile = Tile{};
+            tile.ch = shuffleRow[slot];
+            tile.slot = slot;
+            tile.place = PLACE_SHUFFLE;
+            tile.x = tile.destX = slotX(slot);
+            tile.y = tile.destY = SHUFFLE_ROW_Y;
+            tile.w = 80;
+            tile.h = 90;
+            tile.next = head;
+            head = &tile;
+        }
+        for (int panel = 7; panel < 9; ++panel) {
+            tiles[panel] = Tile{};
+            tiles[panel].place = PLACE_PANEL;
+            tiles[panel].x = tiles[panel].destX = 690;
+            tiles[panel].y = tiles[panel].destY = panel == 7 ? 35 : 67;
+            tiles[panel].w = 90;
+            tiles[panel].h = 32;
+        }
+        tiles[0].next = &tiles[7];
+        tiles[7].next = &tiles[8];
+    }
+
+    // The tile dealt for the n-th occurrence of `letter`.
+    Tile& tileFor(char letter, int occurrence = 0) {
+        for (int slot = 0; slot < ROW_SLOTS; ++slot) {
+            if (tiles[slot].ch == letter && occurrence-- == 0) return tiles[slot];
+        }
+        ADD_FAILURE() << "no tile for " << letter;
+        return tiles[8];
+    }
+
+    // Moves a tile as the input handlers do.
+    void send(Tile& tile, int32_t destination) {
+        tile.destX = moveLetter(destination, &tile.slot);
+        tile.destY = destination == PLACE_ANSWER ? ANSWER_ROW_Y : SHUFFLE_ROW_Y;
+        tile.place = destination;
+    }
+
+    // Every letter tile shows the letter its row string holds at its slot,
+    // and is bound for that slot.
+    void expectTilesMatchRows() {
+        for (int i = 0; i < ROW_SLOTS; ++i) {
+            const Tile& tile = tiles[i];
+            const char* row = tile.place == PLACE_ANSWER ? gameState.answerRow : gameState.shuffleRow;
+            EXPECT_EQ(row[tile.slot], tile.ch) << "tile " << tile.ch;
+            EXPECT_EQ(tile.destX, slotX(tile.slot));
+            EXPECT_EQ(tile.destY, tile.place == PLACE_ANSWER ? ANSWER_ROW_Y : SHUFFLE_ROW_Y);
+        }
+    }
+};

@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "game/game_fixture.h"
+#include "game/loop.h"
+
+namespace {
+
+struct LoopTest : GameFixture {
+    int work() { return runWorkPhase(&answers, tree, video.screen, &tiles); }
+
+    int revealedCount() {
+        int count = 0;
+        for (const AnswerEntry* e = answers; e != nullptr; e = e->next) count += e->revealed;
+        return count;
+    }
+};
+
+TEST_F(LoopTest, SetUpDealsTheOnlySeed) {
+    EXPECT_STREQ(gameState.seedWord, "painter");
+    EXPECT_EQ(gameState.seedLength, 7);
+    EXPECT_EQ(gameState.answerCount, PAINTER_ANSWERS);
+    EXPECT_EQ(answerListCount(answers), PAINTER_ANSWERS);
+    std::string sorted = gameState.shuffleRow;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, "aeinprt");
+    EXPECT_STREQ(gameState.answerRow, "#######");
+    EXPECT_EQ(gameState.redrawScore, 1);
+    ASSERT_NE(gameState.clockTile, nullptr);
+    EXPECT_EQ(gameState.clockTile->next, gameState.scoreTile);
+    EXPECT_EQ(gameState.scoreTile->next, nullptr);
+    expectTilesMatchRows();
+    // Display order: by length, then bytes.
+    for (const AnswerEntry* e = answers; e->next != nullptr; e = e->next) {
+        EXPECT_TRUE(e->letters < e->next->letters || (e->letters == e->next->letters && strcmp(e->text, e->next->text) < 0));
+    }
+}
+
+TEST_F(LoopTest, GuessIsSentBackAndScoredInTheNextPass) {
+    type("tap\n");
+    EXPECT_EQ(lettersInAnswerRow(), 3);  // still down until the main loop acts
+    EXPECT_EQ(work(), 0);
+    EXPECT_EQ(lettersInAnswerRow(), 0);
+    EXPECT_STREQ(gameState.answerRow, "#######");
+    EXPECT_EQ(gameState.redrawAnswers, 0);
+    EXPECT_EQ(gameState.redrawScore, 0);
+    EXPECT_EQ(gameState.runningScore, 3);
+    expectTilesMatchRows();
+}
+
+TEST_F(LoopTest, ShuffleAndClearWithNewGameActOnTheNewTiles) {
+    type("pai");
+    gameState.newGameRequested = gameState.shuffleRequested = gameState.clearRequested = 1;
+    stopAllSounds();
+    work();
+    EXPECT_EQ(gameState.newGameRequested + gameState.shuffleRequested + gameState.clearRequested, 0);
+    EXPECT_EQ(lettersInAnswerRow(), 0);
+    EXPECT_STREQ(gameState.answerRow, "#######");
+    EXPECT_EQ(channelsPlaying("clear"), 0);  // the new game had nothing to send back
+    expectTilesMatchRows();
+}
+
+TEST_F(LoopTest, ClearPlaysOnlyWhenTilesGoBack) {
+    gameState.clearRequested = 1;
+    stopAllSounds();
+    work();
+    EXPECT_EQ(channelsPlaying("clear"), 0);
+    type("ra");
+    gameState.clearRequested = 1;
+    work();
+    EXPECT_EQ(channelsPlaying("clear"), 1);
+    EXPECT_EQ(lettersInAnswerRow(), 0);
+}
+
+TEST_F(LoopTest, TimeOutPaintsTheClockOnceMoreThenReveals) {
+    gameState.startedAt = time(nullptr) - GAME_SECONDS;
+    type("pa");
+    work();
+    EXPECT_EQ(gameState.secondsElapsed, GAME_SECONDS);
+    EXPECT_EQ(gameState.clockHalted, 0);
+    EXPECT_EQ(revealedCount(), 0);
+
+    gameState.shuffleRequested = 1;  // raised just before the end: still done
+    char before[ROW_SIZE];
+    memcpy(before, gameState.shuffleRow, ROW_SIZE);
+    work();
+    EXPECT_EQ(revealedCount(), PAINTER_ANSWERS);
+    EXPECT_EQ(gameState.inputLocked, 1);
+    EXPECT_EQ(gameState.clockHalted, 1);
+    EXPECT_EQ(gameState.shuffleRequested, 0);
+    EXPECT_EQ(lettersInAnswerRow(), 0);
+    expectTilesMatchRows();
+
+    gameState.startedAt -= 5;
+    work();
+    EXPECT_EQ(gameState.secondsElapsed, GAME_SECONDS);
+}
+
+TEST_F(LoopTest, LastAnswerEndsTheGameInTheNextPass) {
+    for (const AnswerEntry* e = answers; e != nullptr; e = e->next) {
+        type(e->text);
+        type("\n");
+        work();
+    }
+    EXPECT_EQ(gameState.allFound, 1);
+    EXPECT_EQ(gameState.clockHalted, 1);
+    EXPECT_EQ(gameState.inputLocked, 1);
+    EXPECT_EQ(revealedCount(), PAINTER_ANSWERS);
+    for (const AnswerEntry* e = answers; e != nullptr; e = e->next) EXPECT_EQ(e->byPlayer, 1);
+}
+
+TEST_F(LoopTest, NewGameKeepsTheScoreOnlyAfterAFullWord) {
+    type("pain\n");
+    work();
+    EXPECT_EQ(gameState.runningScore, 4);
+    gameState.newGameRequested = 1;
+    work();
+    EXPECT_EQ(gameState.runningScore, 0);
+    EXPECT_EQ(gameState.redrawScore, 0);  // repainted in the same pass
+
+    type("painter\n");
+    work();
+    EXPECT_EQ(gameState.fullWordFound, 1);
+    gameState.solveRequested = 1;
+    work();
+    EXPECT_EQ(gameState.inputLocked, 1);
+    gameState.newGameRequested = 1;
+    work();
+    EXPECT_EQ(gameState.runningScore, 7);
+    EXPECT_EQ(gameState.inputLocked, 0);
+    EXPECT_EQ(gameState.fullWordFound, 0);
+    EXPECT_EQ(revealedCount(), 0);
+}
+
+TEST_F(LoopTest, QuitLeavesAfterTheWorkPhase) {
+    EXPECT_EQ(work(), 0);
+    gameState.quitRequested = 1;
+    EXPECT_EQ(work(), 1);
+}
+
+TEST_F(LoopTest, FrameTickPostsOneUserEventWithoutRepeat) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) == 1) {
+    }
+    EXPECT_EQ(frameTick(10, nullptr), 0u);
+    ASSERT_EQ(SDL_PollEvent(&event), 1);
+    EXPECT_EQ(event.type, SDL_USEREVENT);
+    EXPECT_EQ(event.user.code, 0);
+    EXPECT_EQ(SDL_PollEvent(&event), 0);
+}
+
+// Scripted input, pushed from a timer while the real loop runs.
+struct Script {
+    std::vector<SDL_Event> events;
+    size_t next = 0;
+
+    void key(const char* keys) {
+        for (const char* k = keys; *k != '\0'; ++k) {
+            SDL_Event event{};
+            event.type = SDL_KEYUP;
+            event.key.keysym.sym = *k == '\n' ? SDLK_RETURN : static_cast<SDLKey>(*k);
+            events.push_back(event);
+        }
+    }
+    void click(ButtonIndex button) {
+        const ButtonArea& area = DEFAULT_BUTTON_AREAS[button].area;
+        SDL_Event event{};
+        event.type = SDL_MOUSEBUTTONDOWN;
+        event.button.button = button == BUTTON_SOLVE ? SDL_BUTTON_RIGHT : SDL_BUTTON_LEFT;
+        event.button.x = static_cast<Uint16>(area.x + area.w / 2);
+        event.button.y = static_cast<Uint16>(area.y + area.h / 2);
+        events.push_back(event);
+    }
+};
+
+// Longer than the resting frame interval, so a work phase runs between
+// any two scripted events.
+constexpr Uint32 SCRIPT_STEP_MS = 130;
+
+Uint32 pushNextEvent(Uint32 interval, void* param) {
+    auto* script = static_cast<Script*>(param);
+    if (script->next >= script->events.size()) return 0;
+    SDL_PushEvent(&script->events[script->next++]);
+    return interval;
+}
+
+// Plays three games to the quit button through the real loop; freeing
+// everything afterwards lets the leak checker see what the games left.
+TEST_F(LoopTest, PlaysGamesThroughPushedEvents) {
+    Script script;
+    script.key("pain\n");
+    script.click(BUTTON_NEW);
+    script.key("painter\n");
+    script.click(BUTTON_SOLVE);
+    script.click(BUTTON_NEW);
+    script.key("rat\n");
+    script.key(" ");
+    script.click(BUTTON_QUIT);
+    SDL_TimerID timer = SDL_AddTimer(SCRIPT_STEP_MS, pushNextEvent, &script);
+    ASSERT_NE(timer, nullptr);
+    runGameLoop(&answers, tree, video.screen, &tiles);
+    SDL_RemoveTimer(timer);
+    EXPECT_EQ(script.next, script.events.size());
+    EXPECT_EQ(gameState.quitRequested, 1);
+    EXPECT_EQ(gameState.runningScore, 7 + 3);
+    EXPECT_EQ(gameState.inputLocked, 0);
+    expectTilesMatchRows();
+}
+
+TEST_F(LoopTest, CloseEventReturnsAtOnceWithoutAFrame) {
+    SDL_Event event{};
+    event.type = SDL_QUIT;
+    SDL_PushEvent(&event);
+    int x = tiles->x;
+    int y = tiles->y;
+    runGameLoop(&answers, tree, video.screen, &tiles);
+    EXPECT_EQ(tiles->x, x);
+    EXPECT_EQ(tiles->y, y);
+}
+
+TEST(SeedBoundTest, ListWithoutAPlayableSeedStopsWithAMessage) {
+    TempDir root;
+    writeFile(root / "i18n/x/wordlist.txt", "abcdefg\nabc\nbad\ncab\n");
+    snprintf(dataDir, sizeof dataDir, "%s/i18n/x/", root.path.c_str());
+    WordTreeNode* tree = nullptr;
+    ASSERT_EQ(wordTreeLoad(&tree, joinDataPath("wordlist.txt")), 1);
+    AnswerEntry* answers = nullptr;
+    Tile* tiles = nullptr;
+    EXPECT_EXIT(startGame(&answers, tree, nullptr, &tiles), testing::ExitedWithCode(1),
+                "no seven-letter word in .*/i18n/x/wordlist.txt has between 6 and 77 answers");
+    wordTreeFree(tree);
+}
+
+}  // namespace
+
+namespace {
+
+// The whole fly-in of a game leaves the background layer as it was.
+TEST_F(LoopTest, FlyInLeavesNoTrace) {
+    SDL_Surface* screen = video.screen;
+    std::vector<Uint16> before;
+    for (int y = 0; y < 600; ++y) {
+        for (int x = 0; x < 800; ++x) before.push_back(pixelAt(screen, x, y));
+    }
+    for (int frame = 0; frame < 80; ++frame) renderFrame(screen, &tiles, gameState.tileSpeed);
+    EXPECT_EQ(tilesMoving(&tiles), 0);
+    int differing = 0;
+    for (int y = 0; y < 600; ++y) {
+        for (int x = 0; x < 800; ++x) differing += pixelAt(screen, x, y) != before[y * 800 + x];
+    }
+    EXPECT_EQ(differing, 0);
+}
+
+}  // namespace
