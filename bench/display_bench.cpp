@@ -1,47 +1,19 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "anagram/answers.h"
 #include "display/background.h"
-#include "display/glyphs.h"
 #include "display/lettertiles.h"
 #include "display/panels.h"
 #include "display/tiles.h"
 #include "game/state.h"
+#include "bench_support.h"
 
 namespace {
-
-constexpr const char* EN_GB_IMAGES = WT_SOURCE_DIR "/data/i18n/en_GB/images/";
-
-SDL_Surface* loadShippedImage(const char* name) { return loadBmpFile((std::string(EN_GB_IMAGES) + name).c_str()); }
-
-SDL_Surface* openScreen() {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);  // runs anywhere, display or not
-    if (SDL_Init(SDL_INIT_VIDEO) < 0) return nullptr;
-    SDL_Surface* screen = SDL_SetVideoMode(800, 600, 16, SDL_HWSURFACE | SDL_DOUBLEBUF);
-    if (screen == nullptr) return nullptr;
-    letterBank = loadShippedImage("letterBank.bmp");
-    smallLetterBank = loadShippedImage("smallLetterBank.bmp");
-    numberBank = loadShippedImage("numberBank.bmp");
-    const std::string background = std::string(EN_GB_IMAGES) + "background.bmp";
-    if (std::filesystem::exists(background)) drawBackground(background.c_str(), screen, 0, 0);
-    return screen;
-}
-
-// The game's screen on the dummy driver, with the shipped glyphs and
-// background where they exist (blank glyphs otherwise), opened once; null
-// with the benchmark skipped when SDL cannot give it.
-SDL_Surface* benchScreen(benchmark::State& state) {
-    static SDL_Surface* screen = openScreen();
-    if (screen == nullptr) state.SkipWithError(SDL_GetError());
-    return screen;
-}
 
 // The nine tiles of a game at rest in their places, but for the first
 // letter, which slides between the rows all the time.

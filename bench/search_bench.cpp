@@ -3,6 +3,7 @@
 #include <string>
 
 #include "anagram/search.h"
+#include "bench_support.h"
 
 namespace {
 
@@ -10,20 +11,11 @@ namespace {
 // search's cost depends on the tree walks, not on the answers it finds.
 constexpr const char* SEEDS[] = {"strange", "between", "kitchen", "letters", "example"};
 
-const WordTreeNode* shippedTree() {
-    static WordTreeNode* tree = nullptr;
-    static bool loaded = wordTreeLoad(&tree, WT_SOURCE_DIR "/data/i18n/en_GB/wordlist.txt") == 1;
-    return loaded ? tree : nullptr;
-}
-
 // One full search per iteration, as the game set-up runs it for each seed
 // that it draws, with the list emptied before the next.
 void BM_FindSubAnagrams(benchmark::State& state) {
-    const WordTreeNode* tree = shippedTree();
-    if (tree == nullptr) {
-        state.SkipWithError("shipped en_GB word list missing");
-        return;
-    }
+    const WordTreeNode* tree = shippedTree(state);
+    if (tree == nullptr) return;
     const char* seed = SEEDS[state.range(0)];
     const std::string tail = std::string(seed) + " ";  // as the seed picker delivers it
     AnswerEntry* list = nullptr;

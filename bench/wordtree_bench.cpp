@@ -1,10 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include "bench_support.h"
 #include "dict/wordtree.h"
 
 namespace {
-
-constexpr const char* EN_GB_LIST = WT_SOURCE_DIR "/data/i18n/en_GB/wordlist.txt";
 
 // Start-up cost of the dictionary: one pass over the shipped list.
 void BM_WordTreeLoad(benchmark::State& state) {

@@ -54,7 +54,8 @@ Rgb pixel(SDL_Surface* surface, int x, int y) {
     return {r, g, b};
 }
 
-bool isMagenta(Rgb c) { return c.r == 255 && c.g == 0 && c.b == 255; }
+// Magenta, or a colour the 16-bit screen cannot tell from it.
+bool isMagenta(Rgb c) { return c.r >= 248 && c.g < 4 && c.b >= 248; }
 
 // A blend of magenta into some other colour: purple, which the palette never uses.
 bool looksPink(Rgb c) { return std::min(c.r, c.b) - c.g > 60; }
@@ -166,15 +167,17 @@ protected:
     static void TearDownTestSuite() { SDL_Quit(); }
 };
 
-TEST_F(ImagesTest, EveryLanguageShipsTheFourImagesAsUncompressed24BitBmps) {
+// Glyph banks are 24-bit; the background is stored in the screen's own
+// RGB565, so a new game blits it without converting.
+TEST_F(ImagesTest, EveryLanguageShipsTheFourImagesAsUncompressedBmps) {
     const struct {
         const char* name;
-        int w, h;
+        int w, h, bits;
     } images[] = {
-        {"letterBank.bmp", 26 * 80, 90},
-        {"smallLetterBank.bmp", 26 * 10, 16},
-        {"numberBank.bmp", 12 * 18, 32},
-        {"background.bmp", 800, 600},
+        {"letterBank.bmp", 26 * 80, 90, 24},
+        {"smallLetterBank.bmp", 26 * 10, 16, 24},
+        {"numberBank.bmp", 12 * 18, 32, 24},
+        {"background.bmp", 800, 600, 16},
     };
     const std::vector<std::string> langs = languages();
     for (const char* expected : {"en_GB", "en_US", "de", "it"})
@@ -186,7 +189,12 @@ TEST_F(ImagesTest, EveryLanguageShipsTheFourImagesAsUncompressed24BitBmps) {
             ASSERT_NE(surface, nullptr) << SDL_GetError();
             EXPECT_EQ(surface->w, image.w);
             EXPECT_EQ(surface->h, image.h);
-            EXPECT_EQ(surface->format->BitsPerPixel, 24);
+            EXPECT_EQ(surface->format->BitsPerPixel, image.bits);
+            if (image.bits == 16) {
+                EXPECT_EQ(surface->format->Rmask, 0xF800u);
+                EXPECT_EQ(surface->format->Gmask, 0x07E0u);
+                EXPECT_EQ(surface->format->Bmask, 0x001Fu);
+            }
         }
     }
 }
@@ -208,8 +216,10 @@ TEST_F(ImagesTest, BackgroundIsOpaqueAndItsPanelsMatchTheDigitEdges) {
         int offPanel = 0;
         for (int y = 35; y < 35 + 2 * 32; ++y)
             for (int x = 690; x < 690 + 90; ++x) {
+                // Compared on the screen's RGB565 grid: the two SDL
+                // libraries widen 16-bit channels back to 8 bits differently.
                 const Rgb c = pixel(background.get(), x, y);
-                offPanel += c.r != panel.r || c.g != panel.g || c.b != panel.b;
+                offPanel += c.r >> 3 != panel.r >> 3 || c.g >> 2 != panel.g >> 2 || c.b >> 3 != panel.b >> 3;
             }
         EXPECT_EQ(offPanel, 0);
 

@@ -1,0 +1,38 @@
+#include "bench_support.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "display/background.h"
+#include "display/glyphs.h"
+
+namespace {
+
+SDL_Surface* loadShippedImage(const char* name) { return loadBmpFile((std::string(EN_GB_IMAGES) + name).c_str()); }
+
+SDL_Surface* openScreen() {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);  // runs anywhere, display or not
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) < 0) return nullptr;
+    SDL_Surface* screen = SDL_SetVideoMode(800, 600, 16, SDL_HWSURFACE | SDL_DOUBLEBUF);
+    if (screen == nullptr) return nullptr;
+    letterBank = loadShippedImage("letterBank.bmp");
+    smallLetterBank = loadShippedImage("smallLetterBank.bmp");
+    numberBank = loadShippedImage("numberBank.bmp");
+    drawBackground((std::string(EN_GB_IMAGES) + "background.bmp").c_str(), screen, 0, 0);
+    return screen;
+}
+
+}  // namespace
+
+const WordTreeNode* shippedTree(benchmark::State& state) {
+    static WordTreeNode* tree = nullptr;
+    static bool loaded = wordTreeLoad(&tree, EN_GB_LIST) == 1;
+    if (!loaded) state.SkipWithError("shipped en_GB word list missing");
+    return loaded ? tree : nullptr;
+}
+
+SDL_Surface* benchScreen(benchmark::State& state) {
+    static SDL_Surface* screen = openScreen();
+    if (screen == nullptr) state.SkipWithError(SDL_GetError());
+    return screen;
+}
