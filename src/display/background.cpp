@@ -3,6 +3,7 @@
 #include "display/colourkey.h"
 #include "display/glyphs.h"
 #include "display/rect.h"
+#include "display/windowupdate.h"
 #include "platform/report.h"
 
 namespace {
@@ -39,11 +40,13 @@ void drawBackground(const char* path, SDL_Surface* screen, int x, int y) {
     SDL_Rect at = makeRect(x, y, 0, 0);
     SDL_UpperBlit(image, nullptr, screen, &at);
     SDL_FreeSurface(image);
+    markScreenChanged();
 }
 
 void drawAnswerGrid(const AnswerEntry* answers, SDL_Surface* screen) {
     const Uint32 foundFill = SDL_MapRGB(screen->format, 255, 255, 255);
     const Uint32 otherFill = SDL_MapRGB(screen->format, 217, 220, 255);
+    markScreenChanged();
     int columnLeft = GRID_LEFT;
     int widest = 0;  // never reset: later columns keep the widest answer's room
     int inColumn = 0;

@@ -4,6 +4,7 @@
 
 #include "display/glyphs.h"
 #include "display/lettertiles.h"
+#include "display/windowupdate.h"
 #include "env/sounds.h"
 #include "game/state.h"
 
@@ -56,6 +57,7 @@ void paintClock() {
     paintCell(clock, 1, minutes % 10);
     paintCell(clock, 3, seconds / 10);
     paintCell(clock, 4, seconds % 10);
+    markAreaChanged(clock->x, clock->y, clock->w, clock->h);
     if (remaining > 0 && remaining <= TICKING_SECONDS) playSound("clock-tick");
 }
 
@@ -70,4 +72,5 @@ void paintScore() {
         char digit = text[position];
         if (digit >= '0' && digit <= '9') paintCell(score, position, digit - '0');
     }
+    markAreaChanged(score->x, score->y, score->w, score->h);
 }

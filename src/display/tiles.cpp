@@ -4,6 +4,7 @@
 
 #include "display/colourkey.h"
 #include "display/rect.h"
+#include "display/windowupdate.h"
 
 namespace {
 
@@ -25,12 +26,14 @@ void renderFrame(SDL_Surface* screen, Tile** tiles, int speed) {
     // saved area is pure background even where tiles overlap.
     for (Tile* tile = *tiles; tile != nullptr; tile = tile->next) stepTile(screen, tile, speed);
     for (Tile* tile = *tiles; tile != nullptr; tile = tile->next) drawTile(screen, tile);
-    SDL_Flip(screen);
+    presentChanges(screen);
     for (Tile* tile = *tiles; tile != nullptr; tile = tile->next) restoreUnder(screen, tile);
 }
 
 void stepTile(SDL_Surface* screen, Tile* tile, int speed) {
     if (tileMoving(tile)) {
+        // The window must lose the tile where it was and show it where it goes.
+        markAreaChanged(tile->x, tile->y, tile->w, tile->h);
         int32_t dx = abs(tile->destX - tile->x);
         int32_t dy = abs(tile->destY - tile->y);
         // While farther off vertically the tile slides straight up or down;
@@ -38,6 +41,7 @@ void stepTile(SDL_Surface* screen, Tile* tile, int speed) {
         int across = dy == 0 ? speed : speed * (dx / dy);
         stepTowards(tile->x, tile->destX, across);
         stepTowards(tile->y, tile->destY, speed);
+        markAreaChanged(tile->x, tile->y, tile->w, tile->h);
     }
     saveUnder(screen, tile);
 }

@@ -5,6 +5,7 @@
 
 #include "display/background.h"
 #include "display/panels.h"
+#include "display/windowupdate.h"
 #include "env/sounds.h"
 #include "game/input.h"
 #include "game/rows.h"
@@ -98,6 +99,8 @@ void runGameLoop(AnswerEntry** answers, const WordTreeNode* tree, SDL_Surface* s
                 break;
             }
             if (event.type == SDL_QUIT) return;
+            // The window lost its picture (uncovered, or shown again).
+            if (event.type == SDL_VIDEOEXPOSE || event.type == SDL_ACTIVEEVENT) markScreenChanged();
             if (event.type == SDL_MOUSEBUTTONDOWN) {
                 onMouseDown(event.button.x, event.button.y, *answers, tiles);
             } else if (event.type == SDL_KEYUP) {

@@ -27,6 +27,15 @@ constexpr int AUDIO_BUFFER = 256;
 
 [[noreturn]] void failStartup() { exit(1); }
 
+// Under sdl12-compat (SDL 1.2 on SDL2), SDL2 would otherwise present this
+// 16-bit 2D window through OpenGL: about 90 MB more memory and more CPU at
+// rest, for nothing the game draws. A player's own setting still wins; the
+// classic SDL 1.2 ignores both.
+void preferSoftwarePresentation() {
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
+    setenv("SDL_RENDER_DRIVER", "software", 0);
+}
+
 SDL_Surface* loadGlyphs(const char* relativeName) { return loadBmpFile(joinDataPath(relativeName)); }
 
 }  // namespace
@@ -42,6 +51,7 @@ int main(int argc, char** argv) {
         failStartup();
     }
 
+    preferSoftwarePresentation();
     if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_AUDIO | SDL_INIT_VIDEO) < 0) {
         reportError("Unable to init SDL: %s", SDL_GetError());
         failStartup();

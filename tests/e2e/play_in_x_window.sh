@@ -47,7 +47,6 @@ export DISPLAY=":$(cat "$work/display")"
 # Leak checking stays with the in-process tests: under X the GL stack's
 # own allocations cannot be told apart.
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
-export SDL_FRAMEBUFFER_ACCELERATION=0 SDL_RENDER_DRIVER=software
 export ASAN_OPTIONS=detect_leaks=0
 
 startGame() {
@@ -98,6 +97,22 @@ gridDiffers() {  # number of differing pixels in the grid area of two shots
         -colorspace Gray -threshold 1% -format "%[fx:int(mean*w*h+.5)]" info:
 }
 
+# Whether a letter tile stands in slot s of a row: tiles are ivory, the
+# empty slots dark recesses. Probed just inside the tile's left edge, away
+# from its letter.
+expectSlot() {  # expectSlot SHOT ROW_Y SLOT tile|empty WHAT
+    local colour r
+    colour=$(pixel "$1" $((80 + 82 * $3 + 6)) $(($2 + 45)))
+    r=${colour%%,*}
+    if [[ $4 == tile ]]; then
+        (( r > 200 )) || fail "$5: no tile in slot $3 at y $2 ($colour)"
+    else
+        (( r < 100 )) || fail "$5: slot $3 at y $2 is not empty ($colour)"
+    fi
+}
+SHUFFLE_Y=107
+ANSWER_Y=243
+
 key() { xdotool key --window "$window" "$@"; sleep 0.3; }
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.5; }
 
@@ -109,9 +124,20 @@ startGame
 shot start
 for box in 0 1 2; do expectBox start $((70 + 18 * box)) $ANT_Y blue empty "new game"; done
 
-key a n t Return
+for slot in 0 1 2 3 4 5 6; do expectSlot start $SHUFFLE_Y $slot tile "tiles flown in"; done
+
+key a n t
+sleep 0.5
+shot typed
+for slot in 0 1 2; do expectSlot typed $ANSWER_Y $slot tile "typed ant"; done
+for slot in 3 4 5 6; do expectSlot typed $ANSWER_Y $slot empty "typed ant"; done
+key Return
 sleep 0.5
 shot found
+for slot in 0 1 2 3 4 5 6; do
+    expectSlot found $SHUFFLE_Y $slot tile "after Return"
+    expectSlot found $ANSWER_Y $slot empty "after Return"
+done
 for box in 0 1 2; do expectBox found $((70 + 18 * box)) $ANT_Y white letter "after typing ant"; done
 expectBox found 70 $APT_Y blue empty "apt not yet found"
 

@@ -1,0 +1,53 @@
+#include "display/windowupdate.h"
+
+#include <algorithm>
+
+#include "display/rect.h"
+
+namespace {
+
+// More areas than a game's nine tiles moving at once ever make; beyond
+// them the whole screen is presented.
+constexpr int MAX_CHANGED_AREAS = 32;
+
+struct ChangedAreas {
+    bool wholeScreen = true;  // the window starts out blank
+    int count = 0;
+    SDL_Rect areas[MAX_CHANGED_AREAS];
+};
+
+ChangedAreas changed;
+
+}  // namespace
+
+void markScreenChanged() { changed.wholeScreen = true; }
+
+void markAreaChanged(int x, int y, int w, int h) {
+    if (changed.wholeScreen) return;
+    if (changed.count == MAX_CHANGED_AREAS) {
+        changed.wholeScreen = true;
+        return;
+    }
+    changed.areas[changed.count++] = makeRect(x, y, w, h);
+}
+
+void presentChanges(SDL_Surface* screen) {
+    if (changed.wholeScreen || (screen->flags & SDL_DOUBLEBUF) == SDL_DOUBLEBUF) {
+        SDL_Flip(screen);
+    } else {
+        // SDL wants every area inside the screen.
+        SDL_Rect onScreen[MAX_CHANGED_AREAS];
+        int shown = 0;
+        for (int i = 0; i < changed.count; ++i) {
+            const SDL_Rect& area = changed.areas[i];
+            int left = std::max<int>(area.x, 0);
+            int top = std::max<int>(area.y, 0);
+            int right = std::min<int>(area.x + area.w, screen->w);
+            int bottom = std::min<int>(area.y + area.h, screen->h);
+            if (right > left && bottom > top) onScreen[shown++] = makeRect(left, top, right - left, bottom - top);
+        }
+        if (shown > 0) SDL_UpdateRects(screen, shown, onScreen);
+    }
+    changed.wholeScreen = false;
+    changed.count = 0;
+}
