@@ -53,7 +53,6 @@ startGame() {
     (cd "$work/run" && exec timeout -k 5 120 "$game" t) >"$work/game.log" 2>&1 &
     gamePid=$!
     window=$(timeout 30 xdotool search --sync --name '^Wordtanglery$' | head -1) || fail "no game window"
-    sleep 2  # the tiles fly in
 }
 
 shot() { xwd -silent -id "$window" | $convert xwd:- "$work/$1.png" || fail "screenshot $1"; }
@@ -74,21 +73,37 @@ near() {  # near "r,g,b" R G B: each channel within 8
     (( r - $2 <= 8 && $2 - r <= 8 && g - $3 <= 8 && $3 - g <= 8 && b - $4 <= 8 && $4 - b <= 8 ))
 }
 
+# The checks below return 1 and say why in $problem.
+problem=
+
 # A box of the grid: fill colour (white / pale blue) and whether it has a letter.
-expectBox() {  # expectBox SHOT X Y white|blue letter|empty WHAT
-    local fill
+box() {  # box SHOT X Y white|blue letter|empty WHAT
+    local fill dark
     fill=$(pixel "$1" $(($2 + 14)) $(($3 + 8)))
     if [[ $4 == white ]]; then
-        near "$fill" 255 255 255 || fail "$6: box at $2,$3 is $fill, not white"
+        near "$fill" 255 255 255 || { problem="$6: box at $2,$3 is $fill, not white"; return 1; }
     else
-        near "$fill" 217 220 255 || fail "$6: box at $2,$3 is $fill, not pale blue"
+        near "$fill" 217 220 255 || { problem="$6: box at $2,$3 is $fill, not pale blue"; return 1; }
     fi
-    local dark
     dark=$(darkest "$1" "$2" "$3")
     if [[ $5 == letter ]]; then
-        (( dark < 128 )) || fail "$6: box at $2,$3 shows no letter"
+        (( dark < 128 )) || { problem="$6: box at $2,$3 shows no letter"; return 1; }
     else
-        (( dark > 180 )) || fail "$6: box at $2,$3 shows a letter"
+        (( dark > 180 )) || { problem="$6: box at $2,$3 shows a letter"; return 1; }
+    fi
+}
+
+# Whether a letter tile stands in slot s of a row: tiles are ivory, the
+# empty slots dark recesses. Probed just inside the tile's left edge, away
+# from its letter.
+slot() {  # slot SHOT ROW_Y SLOT tile|empty WHAT
+    local colour r
+    colour=$(pixel "$1" $((80 + 82 * $3 + 6)) $(($2 + 45)))
+    r=${colour%%,*}
+    if [[ $4 == tile ]]; then
+        (( r > 200 )) || { problem="$5: no tile in slot $3 at y $2 ($colour)"; return 1; }
+    else
+        (( r < 100 )) || { problem="$5: slot $3 at y $2 is not empty ($colour)"; return 1; }
     fi
 }
 
@@ -97,64 +112,75 @@ gridDiffers() {  # number of differing pixels in the grid area of two shots
         -colorspace Gray -threshold 1% -format "%[fx:int(mean*w*h+.5)]" info:
 }
 
-# Whether a letter tile stands in slot s of a row: tiles are ivory, the
-# empty slots dark recesses. Probed just inside the tile's left edge, away
-# from its letter.
-expectSlot() {  # expectSlot SHOT ROW_Y SLOT tile|empty WHAT
-    local colour r
-    colour=$(pixel "$1" $((80 + 82 * $3 + 6)) $(($2 + 45)))
-    r=${colour%%,*}
-    if [[ $4 == tile ]]; then
-        (( r > 200 )) || fail "$5: no tile in slot $3 at y $2 ($colour)"
-    else
-        (( r < 100 )) || fail "$5: slot $3 at y $2 is not empty ($colour)"
-    fi
+# Takes screenshot NAME until the check function passes on it, for up to
+# about five seconds: the game moves its tiles at its own pace.
+settle() {  # settle NAME CHECK
+    for _ in $(seq 20); do
+        shot "$1"
+        "$2" "$1" && return 0
+        sleep 0.25
+    done
+    fail "$problem"
 }
+
+key() { xdotool key --window "$window" "$@"; sleep 0.1; }
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+
 SHUFFLE_Y=107
 ANSWER_Y=243
-
-key() { xdotool key --window "$window" "$@"; sleep 0.3; }
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.5; }
-
 # Column one holds the three-letter answers ant, apt, art, ... at y 380 + 19 n.
 ANT_Y=380
 APT_Y=399
 
-startGame
-shot start
-for box in 0 1 2; do expectBox start $((70 + 18 * box)) $ANT_Y blue empty "new game"; done
+newGameShown() {
+    local i
+    for i in 0 1 2 3 4 5 6; do slot "$1" $SHUFFLE_Y $i tile "tiles flown in" || return 1; done
+    for i in 0 1 2; do box "$1" $((70 + 18 * i)) $ANT_Y blue empty "new game" || return 1; done
+}
+antTyped() {
+    local i
+    for i in 0 1 2; do slot "$1" $ANSWER_Y $i tile "typed ant" || return 1; done
+    for i in 3 4 5 6; do slot "$1" $ANSWER_Y $i empty "typed ant" || return 1; done
+}
+antFound() {
+    local i
+    for i in 0 1 2 3 4 5 6; do
+        slot "$1" $SHUFFLE_Y $i tile "after Return" || return 1
+        slot "$1" $ANSWER_Y $i empty "after Return" || return 1
+    done
+    for i in 0 1 2; do box "$1" $((70 + 18 * i)) $ANT_Y white letter "after typing ant" || return 1; done
+    box "$1" 70 $APT_Y blue empty "apt not yet found"
+}
+wrongTyped() {
+    local i
+    for i in 0 1 2; do slot "$1" $ANSWER_Y $i tile "typed pni" || return 1; done
+}
+solved() {
+    local i
+    box "$1" 70 $ANT_Y white letter "solved, found by the player" || return 1
+    for i in 0 1 2; do box "$1" $((70 + 18 * i)) $APT_Y blue letter "solved, revealed" || return 1; done
+}
 
-for slot in 0 1 2 3 4 5 6; do expectSlot start $SHUFFLE_Y $slot tile "tiles flown in"; done
+startGame
+settle start newGameShown
 
 key a n t
-sleep 0.5
-shot typed
-for slot in 0 1 2; do expectSlot typed $ANSWER_Y $slot tile "typed ant"; done
-for slot in 3 4 5 6; do expectSlot typed $ANSWER_Y $slot empty "typed ant"; done
+settle typed antTyped
 key Return
-sleep 0.5
-shot found
-for slot in 0 1 2 3 4 5 6; do
-    expectSlot found $SHUFFLE_Y $slot tile "after Return"
-    expectSlot found $ANSWER_Y $slot empty "after Return"
-done
-for box in 0 1 2; do expectBox found $((70 + 18 * box)) $ANT_Y white letter "after typing ant"; done
-expectBox found 70 $APT_Y blue empty "apt not yet found"
+settle found antFound
 
-key p n i Return  # no such word: nothing changes in the grid
+key p n i Return  # no such word: the letters stay down, the grid as it was
+settle wrong wrongTyped
 sleep 0.5
 shot wrong
 [[ $(gridDiffers found wrong) -eq 0 ]] || fail "a wrong word changed the grid"
 key Escape
 
 click 645 15  # solve
-shot solved
-expectBox solved 70 $ANT_Y white letter "solved, found by the player"
-for box in 0 1 2; do expectBox solved $((70 + 18 * box)) $APT_Y blue letter "solved, revealed"; done
+settle solved solved
 
 click 709 15  # new
-shot newgame
-expectBox newgame 70 $ANT_Y blue empty "new game after solve"
+settle newgame newGameShown
 
 click 771 15  # quit
 status=0
