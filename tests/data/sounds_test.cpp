@@ -41,18 +41,18 @@ TEST_F(SoundsTest, EveryEffectIsShortUnclippedMono16BitAt22050Hz) {
         ASSERT_NE(chunk, nullptr) << Mix_GetError();
         Mix_FreeChunk(chunk);
 
-        SDL_AudioSpec spec;
+        SDL_AudioSpec header;
         Uint8* buffer = nullptr;
         Uint32 length = 0;
-        ASSERT_NE(SDL_LoadWAV_RW(SDL_RWFromFile(soundPath(name).c_str(), "rb"), 1, &spec, &buffer, &length), nullptr)
+        ASSERT_NE(SDL_LoadWAV_RW(SDL_RWFromFile(soundPath(name).c_str(), "rb"), 1, &header, &buffer, &length), nullptr)
             << SDL_GetError();
         std::vector<Sint16> samples(length / 2);
         std::memcpy(samples.data(), buffer, samples.size() * 2);
         SDL_FreeWAV(buffer);
 
-        EXPECT_EQ(spec.freq, 22050);
-        EXPECT_EQ(spec.channels, 1);
-        EXPECT_EQ(spec.format, AUDIO_S16LSB);
+        EXPECT_EQ(header.freq, 22050);
+        EXPECT_EQ(header.channels, 1);
+        EXPECT_EQ(header.format, AUDIO_S16LSB);
         ASSERT_GT(samples.size(), 200u);
         EXPECT_LT(samples.size(), size_t(0.8 * 22050));
 
