@@ -16,8 +16,7 @@ namespace {
 constexpr int SEARCH_PASSES = 2;
 
 [[noreturn]] void seedWordFailure(const char* path, const char* reason) {
-    reportError("cannot pick a seed word from %s: %s", path, reason);
-    exit(1);
+    fatalError("cannot pick a seed word from %s: %s", path, reason);
 }
 
 }  // namespace

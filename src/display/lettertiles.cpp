@@ -23,8 +23,7 @@ SDL_Surface* makeTileSurface(SDL_Surface* screen, int w, int h) {
     // A tile without pixels could not be drawn at all: treat it like any
     // other allocation the game cannot play on without.
     if (surface == nullptr) {
-        reportError("out of memory");
-        exit(1);
+        fatalError("out of memory");
     }
     return surface;
 }

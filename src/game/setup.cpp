@@ -33,8 +33,7 @@ void chooseSeed(AnswerEntry** answers, const WordTreeNode* tree, char (&searchWo
         if (gameState.answerCount >= MIN_ANSWERS && gameState.answerCount <= MAX_ANSWERS) return;
     }
     // pickSeedWord leaves the word list's path in pathBuffer.
-    reportError("no seven-letter word in %s has between %d and %d answers", pathBuffer, MIN_ANSWERS, MAX_ANSWERS);
-    exit(1);
+    fatalError("no seven-letter word in %s has between %d and %d answers", pathBuffer, MIN_ANSWERS, MAX_ANSWERS);
 }
 
 }  // namespace

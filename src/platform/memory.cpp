@@ -7,10 +7,7 @@
 
 namespace {
 
-[[noreturn]] void outOfMemory() {
-    reportError("out of memory");
-    exit(1);
-}
+[[noreturn]] void outOfMemory() { fatalError("out of memory"); }
 
 }  // namespace
 

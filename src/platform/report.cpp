@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -26,6 +27,14 @@ void reportError(const char* format, ...) {
     va_start(args, format);
     writeLine(format, args);
     va_end(args);
+}
+
+void fatalError(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    writeLine(format, args);
+    va_end(args);
+    exit(1);
 }
 
 void traceLog(const char* format, ...) {
