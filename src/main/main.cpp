@@ -11,9 +11,11 @@
 #include "display/tiles.h"
 #include "env/buttons.h"
 #include "env/datadir.h"
+#include "env/datatree.h"
 #include "env/sounds.h"
 #include "game/loop.h"
 #include "game/setup.h"
+#include "main/commandline.h"
 #include "platform/report.h"
 
 namespace {
@@ -24,8 +26,6 @@ constexpr int SCREEN_BPP = 16;
 constexpr int AUDIO_RATE = 22050;
 constexpr int AUDIO_CHANNELS = 1;
 constexpr int AUDIO_BUFFER = 256;
-
-[[noreturn]] void failStartup() { exit(1); }
 
 // Under sdl12-compat (SDL 1.2 on SDL2), SDL2 would otherwise present this
 // 16-bit 2D window through OpenGL: about 90 MB more memory and more CPU at
@@ -38,36 +38,51 @@ void preferSoftwarePresentation() {
 
 SDL_Surface* loadGlyphs(const char* relativeName) { return loadBmpFile(joinDataPath(relativeName)); }
 
+// The window's class names the game to desktops, so a menu entry's
+// StartupWMClass can find the window it started.
+void nameWindowClass() { setenv("SDL_VIDEO_X11_WMCLASS", "wordtanglery", 0); }
+
+// The window's own icon, from the top of the data tree; magenta shows the
+// desktop through. Must be set before the video mode.
+SDL_Surface* setWindowIcon() {
+    SDL_Surface* icon = loadBmpFile("icon.bmp");
+    if (icon == nullptr) return nullptr;
+    SDL_SetColorKey(icon, SDL_SRCCOLORKEY, SDL_MapRGB(icon->format, 255, 0, 255));
+    SDL_WM_SetIcon(icon, nullptr);
+    return icon;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (answerInfoOption(argc, argv, WT_INSTALLED_DATA_DIR)) return 0;
+    settleDataTree(WT_INSTALLED_DATA_DIR);
+
     srand(static_cast<unsigned>(time(nullptr)));
     chooseDataDir(argc, argv);
     finishDataDir();
 
     WordTreeNode* wordTree = nullptr;
     if (wordTreeLoad(&wordTree, joinDataPath("wordlist.txt")) == 0) {
-        reportError("failed to open word list file");
-        failStartup();
+        fatalError("failed to open word list file");
     }
 
     preferSoftwarePresentation();
+    nameWindowClass();
     if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_AUDIO | SDL_INIT_VIDEO) < 0) {
-        reportError("Unable to init SDL: %s", SDL_GetError());
-        failStartup();
+        fatalError("Unable to init SDL: %s", SDL_GetError());
     }
     atexit(SDL_Quit);
 
+    SDL_Surface* windowIcon = setWindowIcon();
     SDL_Surface* screen = SDL_SetVideoMode(SCREEN_W, SCREEN_H, SCREEN_BPP, SDL_HWSURFACE | SDL_DOUBLEBUF);
     if (screen == nullptr) {
-        reportError("Unable to set 800x600 video: %s", SDL_GetError());
-        failStartup();
+        fatalError("Unable to set 800x600 video: %s", SDL_GetError());
     }
     SDL_WM_SetCaption("Wordtanglery", "WORDTANGLERY");
 
     if (Mix_OpenAudio(AUDIO_RATE, AUDIO_S16LSB, AUDIO_CHANNELS, AUDIO_BUFFER) != 0) {
-        reportError("unable to open audio!");
-        failStartup();
+        fatalError("unable to open audio!");
     }
 
     loadSounds(&soundList);
@@ -93,5 +108,6 @@ int main(int argc, char** argv) {
     SDL_FreeSurface(letterBank);
     SDL_FreeSurface(smallLetterBank);
     SDL_FreeSurface(numberBank);
+    SDL_FreeSurface(windowIcon);
     return 0;
 }

@@ -8,6 +8,7 @@ struct ProcessResult {
     int exitStatus = -1;     // exit code, or -1 when it did not exit normally
     bool timedOut = false;   // it had to be killed
     std::string errorText;   // what it wrote to standard error
+    std::string outputText;  // what it wrote to standard output
 };
 
 struct ProcessOptions {

@@ -1,0 +1,88 @@
+#include "env/datatree.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/report.h"
+
+namespace {
+
+constexpr int MAX_LANGUAGES = 64;
+constexpr int LANGUAGE_NAME_SIZE = 64;
+
+int isDirectory(const char* path) {
+    struct stat info {};
+    return stat(path, &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+int isRegularFile(const char* path) {
+    struct stat info {};
+    return stat(path, &info) == 0 && S_ISREG(info.st_mode);
+}
+
+const char* workingDirectory(char* out, int outSize) {
+    if (getcwd(out, outSize) == nullptr) snprintf(out, outSize, ".");
+    return out;
+}
+
+}  // namespace
+
+int holdsDataTree(const char* directory) {
+    char marker[DATA_TREE_PATH_SIZE];
+    if (snprintf(marker, sizeof marker, "%s/%s", directory, DATA_TREE_MARKER) >= static_cast<int>(sizeof marker)) {
+        return 0;
+    }
+    return isDirectory(marker);
+}
+
+const char* findDataTree(const char* installedDir) {
+    if (holdsDataTree(".")) return ".";
+    if (installedDir != nullptr && installedDir[0] != '\0' && holdsDataTree(installedDir)) return installedDir;
+    return nullptr;
+}
+
+void settleDataTree(const char* installedDir) {
+    char here[DATA_TREE_PATH_SIZE];
+    const char* tree = findDataTree(installedDir);
+    if (tree == nullptr) {
+        fatalError("cannot find the game's data: no %s/ in %s or in %s", DATA_TREE_MARKER,
+                   workingDirectory(here, sizeof here), installedDir);
+    }
+    if (chdir(tree) != 0) fatalError("cannot enter the game's data in %s", tree);
+    traceLog("data tree %s", workingDirectory(here, sizeof here));
+}
+
+int listLanguages(const char* treeDir, char* out, int outSize) {
+    if (outSize > 0) out[0] = '\0';
+    char i18n[DATA_TREE_PATH_SIZE];
+    snprintf(i18n, sizeof i18n, "%s/%s", treeDir, DATA_TREE_MARKER);
+    DIR* directory = opendir(i18n);
+    if (directory == nullptr) return 0;
+
+    char names[MAX_LANGUAGES][LANGUAGE_NAME_SIZE];
+    int count = 0;
+    while (const dirent* entry = readdir(directory)) {
+        if (entry->d_name[0] == '.' || strlen(entry->d_name) >= LANGUAGE_NAME_SIZE) continue;
+        char wordList[DATA_TREE_PATH_SIZE];
+        int length = snprintf(wordList, sizeof wordList, "%s/%s/wordlist.txt", i18n, entry->d_name);
+        if (length < static_cast<int>(sizeof wordList) && count < MAX_LANGUAGES && isRegularFile(wordList)) {
+            snprintf(names[count++], LANGUAGE_NAME_SIZE, "%.*s", LANGUAGE_NAME_SIZE - 1, entry->d_name);
+        }
+    }
+    closedir(directory);
+
+    qsort(names, count, LANGUAGE_NAME_SIZE,
+          [](const void* a, const void* b) { return strcmp(static_cast<const char*>(a), static_cast<const char*>(b)); });
+    int used = 0;
+    for (int i = 0; i < count && used < outSize; ++i) {
+        int wrote = snprintf(out + used, outSize - used, "%s%s", i > 0 ? " " : "", names[i]);
+        if (wrote < 0) break;
+        used += wrote;
+    }
+    return count;
+}

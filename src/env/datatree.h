@@ -1,0 +1,24 @@
+// Where the game's data tree (audio/, i18n/, icon.bmp) is. Every data file is
+// opened by a path relative to the working directory, so before anything is
+// loaded the game settles in the tree it plays from: the working directory
+// when it holds one (a source checkout's data/), else the installed tree.
+#pragma once
+
+constexpr int DATA_TREE_PATH_SIZE = 4096;
+constexpr const char* DATA_TREE_MARKER = "i18n";
+
+// 1 when `directory` holds an i18n/ directory.
+int holdsDataTree(const char* directory);
+
+// "." when the working directory holds a data tree, else `installedDir` when
+// it does, else nullptr.
+const char* findDataTree(const char* installedDir);
+
+// Makes the found tree the working directory and traces "data tree <path>";
+// stops the game when there is none, naming both places it looked.
+void settleDataTree(const char* installedDir);
+
+// Writes the languages under `treeDir`/i18n/ (those with a wordlist.txt),
+// sorted and separated by single spaces, into `out` (bounded, always
+// terminated). Returns how many there are.
+int listLanguages(const char* treeDir, char* out, int outSize);
