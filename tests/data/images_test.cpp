@@ -319,6 +319,12 @@ TEST_F(ImagesTest, ButtonsArePaintedInsideTheConfiguredAreas) {
             EXPECT_TRUE(strictlyInside(drawn, area));
             EXPECT_TRUE(strictlyInside(text, drawn));
             EXPECT_TRUE(area.x >= 0 && area.y >= 0 && area.x + area.w <= 800 && area.y + area.h <= 600);
+            // Big enough to hit and to read: a label squeezed into a thin
+            // strip shrinks to a few pixels and touches the button's edge.
+            EXPECT_GE(area.h, 30);
+            EXPECT_GE(text.h, 9) << "label shrunk to fit";
+            EXPECT_GE(std::min(text.x - drawn.x, drawn.x + drawn.w - text.x - text.w), 4) << "label without side padding";
+            EXPECT_GE(std::min(text.y - drawn.y, drawn.y + drawn.h - text.y - text.h), 2) << "label without top or bottom padding";
             for (const Box& row : tileRows) EXPECT_FALSE(overlap(area, row));
             EXPECT_FALSE(overlap(area, panels));
             for (const auto& [otherKey, other] : areas) {
