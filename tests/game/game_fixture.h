@@ -54,6 +54,16 @@ struct GameFixture : testing::Test {
             SDL_FreeSurface(*glyphs);
             *glyphs = nullptr;
         }
+        // The panel pointers now point at freed tiles.
+        gameState = GameState{};
+    }
+
+    // Puts `words` in place of the word list, for the set-ups that follow.
+    void replaceWordList(const std::string& words) {
+        writeFile(joinDataPath("wordlist.txt"), words);
+        wordTreeFree(tree);
+        tree = nullptr;
+        ASSERT_EQ(wordTreeLoad(&tree, joinDataPath("wordlist.txt")), 1);
     }
 
     // Releases a key as the event loop hands it on.

@@ -4,17 +4,20 @@
 
 namespace {
 
-// Each test runs in a process of its own, so this is the state the program
-// starts with.
+// Other tests in this program change the record, so it is copied before any
+// test runs: the record is constant-initialised, which happens before this
+// copy is made.
+const GameState atProgramStart = gameState;
+
 TEST(GameStateTest, StartsWithEmptyRowsAndTheBaseSpeed) {
-    EXPECT_STREQ(gameState.shuffleRow, "#######");
-    EXPECT_STREQ(gameState.answerRow, "#######");
-    EXPECT_STREQ(gameState.seedWord, "");
-    EXPECT_EQ(gameState.tileSpeed, 15);
-    EXPECT_EQ(gameState.runningScore, 0);
-    EXPECT_EQ(gameState.quitRequested, 0);
-    EXPECT_EQ(gameState.clockTile, nullptr);
-    EXPECT_EQ(gameState.scoreTile, nullptr);
+    EXPECT_STREQ(atProgramStart.shuffleRow, "#######");
+    EXPECT_STREQ(atProgramStart.answerRow, "#######");
+    EXPECT_STREQ(atProgramStart.seedWord, "");
+    EXPECT_EQ(atProgramStart.tileSpeed, 15);
+    EXPECT_EQ(atProgramStart.runningScore, 0);
+    EXPECT_EQ(atProgramStart.quitRequested, 0);
+    EXPECT_EQ(atProgramStart.clockTile, nullptr);
+    EXPECT_EQ(atProgramStart.scoreTile, nullptr);
 }
 
 }  // namespace

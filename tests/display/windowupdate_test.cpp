@@ -1,0 +1,149 @@
+#include "display/windowupdate.h"
+
+#include <SDL.h>
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+#include "display/display_fixture.h"
+#include "display/lettertiles.h"
+#include "display/panels.h"
+
+namespace {
+
+// What the window shows, rebuilt from the two calls that hand the screen to
+// it: SDL_Flip sends the whole screen, SDL_UpdateRects the listed areas. A
+// picture drawn on the screen surface but never handed over is not seen.
+struct WindowCopy {
+    std::vector<Uint16> pixels = std::vector<Uint16>(800 * 600, 0);
+    int depth = 0;  // SDL's own calls from inside one of these are not counted again
+};
+
+WindowCopy window;
+
+std::vector<Uint16> pixelsOf(SDL_Surface* surface) {
+    std::vector<Uint16> pixels(static_cast<size_t>(surface->w) * surface->h);
+    SDL_LockSurface(surface);
+    for (int y = 0; y < surface->h; ++y) {
+        memcpy(&pixels[static_cast<size_t>(y) * surface->w], static_cast<Uint8*>(surface->pixels) + y * surface->pitch,
+               surface->w * sizeof(Uint16));
+    }
+    SDL_UnlockSurface(surface);
+    return pixels;
+}
+
+void sendToWindow(SDL_Surface* screen, const SDL_Rect& area) {
+    if (screen->w != 800 || screen->h != 600 || screen->format->BytesPerPixel != 2) return;
+    int left = std::max<int>(area.x, 0);
+    int right = std::min<int>(area.x + area.w, 800);
+    if (right <= left) return;
+    SDL_LockSurface(screen);
+    for (int y = std::max<int>(area.y, 0); y < std::min<int>(area.y + area.h, 600); ++y) {
+        memcpy(&window.pixels[y * 800 + left], static_cast<Uint8*>(screen->pixels) + y * screen->pitch + left * 2,
+               (right - left) * sizeof(Uint16));
+    }
+    SDL_UnlockSurface(screen);
+}
+
+template <typename Function>
+Function sdlsOwn(const char* name) {
+    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+}
+
+}  // namespace
+
+// The game's code linked into this program calls these instead of SDL's;
+// they note what reaches the window and then call SDL's own.
+extern "C" int SDL_Flip(SDL_Surface* screen) {
+    static auto flip = sdlsOwn<int (*)(SDL_Surface*)>("SDL_Flip");
+    if (window.depth++ == 0) sendToWindow(screen, SDL_Rect{0, 0, 800, 600});
+    int result = flip(screen);
+    --window.depth;
+    return result;
+}
+
+extern "C" void SDL_UpdateRects(SDL_Surface* screen, int count, SDL_Rect* areas) {
+    static auto update = sdlsOwn<void (*)(SDL_Surface*, int, SDL_Rect*)>("SDL_UpdateRects");
+    if (window.depth++ == 0) {
+        for (int i = 0; i < count; ++i) sendToWindow(screen, areas[i]);
+    }
+    update(screen, count, areas);
+    --window.depth;
+}
+
+namespace {
+
+struct WindowTest : DisplayTest {
+    void SetUp() override {
+        DisplayTest::SetUp();
+        if (HasFatalFailure()) return;
+        useAllBanks();
+        paintPattern(screen);
+        strcpy(gameState.shuffleRow, "abcdefg");
+        makeLetterTiles(&tiles, screen);
+        makeClockTile(&tiles, screen);
+        makeScoreTile(&tiles, screen);
+        // Whatever earlier tests left in the list, the window starts whole.
+        markScreenChanged();
+    }
+
+    // The picture a frame should leave in the window: the screen with every
+    // tile drawn at its place.
+    std::vector<Uint16> pictureOfTheFrame() {
+        SDL_Surface* copy = SDL_ConvertSurface(screen, screen->format, SDL_SWSURFACE);
+        for (Tile* tile = tiles; tile != nullptr; tile = tile->next) drawTile(copy, tile);
+        std::vector<Uint16> picture = pixelsOf(copy);
+        SDL_FreeSurface(copy);
+        return picture;
+    }
+
+    // Renders a frame; the number of window pixels that differ from it.
+    int frameAndCountWrongPixels() {
+        renderFrame(screen, &tiles, gameState.tileSpeed);
+        std::vector<Uint16> picture = pictureOfTheFrame();
+        int wrong = 0;
+        for (size_t i = 0; i < picture.size(); ++i) wrong += window.pixels[i] != picture[i];
+        return wrong;
+    }
+
+    std::vector<Uint16> windowArea(const Tile* tile) {
+        std::vector<Uint16> area;
+        for (int y = tile->y; y < tile->y + tile->h; ++y) {
+            for (int x = tile->x; x < tile->x + tile->w; ++x) area.push_back(window.pixels[y * 800 + x]);
+        }
+        return area;
+    }
+};
+
+// Only the changed areas are sent at each frame, so every change on the
+// screen must be among them, or the window keeps the old picture.
+TEST_F(WindowTest, EveryFrameLeavesTheWindowShowingTheFrame) {
+    ASSERT_EQ(screen->flags & SDL_DOUBLEBUF, 0u) << "a flipped window would show everything anyway";
+    for (int frame = 0; tilesMoving(&tiles) == 1 && frame < 200; ++frame) {
+        ASSERT_EQ(frameAndCountWrongPixels(), 0) << "fly-in frame " << frame;
+    }
+    EXPECT_EQ(tilesMoving(&tiles), 0);
+    EXPECT_EQ(frameAndCountWrongPixels(), 0) << "at rest";
+
+    struct Repaint {
+        const char* what;
+        std::function<void()> paint;
+        const Tile* tile;
+    };
+    const Repaint repaints[] = {
+        {"clock", [] { gameState.secondsElapsed = 61; paintClock(); }, gameState.clockTile},
+        {"score", [] { gameState.runningScore = 42; paintScore(); }, gameState.scoreTile},
+    };
+    for (const Repaint& repaint : repaints) {
+        std::vector<Uint16> before = windowArea(repaint.tile);
+        repaint.paint();
+        EXPECT_EQ(frameAndCountWrongPixels(), 0) << repaint.what;
+        EXPECT_TRUE(windowArea(repaint.tile) != before) << repaint.what << " not shown in the window";
+    }
+}
+
+}  // namespace
