@@ -1,12 +1,11 @@
 #include "dict/seedword.h"
 
-#include <sys/stat.h>
-
 #include <cstdlib>
 #include <cstring>
 
 #include "dict/wordtree.h"
 #include "env/datadir.h"
+#include "platform/datafile.h"
 #include "platform/report.h"
 
 namespace {
@@ -22,7 +21,12 @@ constexpr int SEARCH_PASSES = 2;
 }  // namespace
 
 int findSeedToken(FILE* list, long offset, char* out) {
-    if (fseek(list, offset, SEEK_SET) != 0) rewind(list);
+    // A byte-order mark is no part of the first word: the search starts and
+    // wraps after it.
+    rewind(list);
+    long start = skipByteOrderMark(list);
+    if (offset < start) offset = start;
+    if (fseek(list, offset, SEEK_SET) != 0) fseek(list, start, SEEK_SET);
     char token[WORD_BUFFER_SIZE];
     for (int pass = 0; pass < SEARCH_PASSES; ++pass) {
         // Read exactly as the word tree's loader does, so a run longer than
@@ -33,28 +37,25 @@ int findSeedToken(FILE* list, long offset, char* out) {
                 return 1;
             }
         }
-        rewind(list);
+        fseek(list, start, SEEK_SET);
     }
     return 0;
 }
 
 void pickSeedWord(char* out) {
     const char* path = joinDataPath("wordlist.txt");
-    FILE* list = fopen(path, "r");
-    if (list == nullptr) seedWordFailure(path, "the file cannot be opened");
-    struct stat info;
-    if (stat(path, &info) != 0) {
-        fclose(list);
-        seedWordFailure(path, "its size cannot be read");
+    DataFile list = openDataFile(path, WORD_LIST_MAX_BYTES);
+    if (list.file == nullptr) {
+        fatalError("cannot pick a seed word from %s: the file cannot be opened (%s)", path, list.problem);
     }
-    if (info.st_size <= 0) {
-        fclose(list);
+    if (list.size <= 0) {
+        fclose(list.file);
         seedWordFailure(path, "the file is empty");
     }
     // glibc's rand reaches 2^31 - 1, so every byte of a list up to that size
     // can be the jump point.
-    long offset = static_cast<long>(rand() % info.st_size);
-    int found = findSeedToken(list, offset, out);
-    fclose(list);
+    long offset = static_cast<long>(rand() % list.size);
+    int found = findSeedToken(list.file, offset, out);
+    fclose(list.file);
     if (found == 0) seedWordFailure(path, "it holds no word of seven letters");
 }

@@ -14,7 +14,8 @@ constexpr int SEED_BUFFER_SIZE = SEED_LETTERS + 2;  // letters, a space, the ter
 void pickSeedWord(char* out);
 
 // The search behind pickSeedWord, from byte `offset` of an open word list:
-// the first token of exactly seven bytes up to the end, then from the start.
+// the first token of exactly seven bytes up to the end, then from the
+// start; a byte-order mark at the start is skipped.
 // Fills `out` like pickSeedWord and returns 1; returns 0 when the whole list
 // holds no such token.
 int findSeedToken(FILE* list, long offset, char* out);

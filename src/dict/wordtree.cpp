@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/datafile.h"
 #include "platform/memory.h"
+#include "platform/report.h"
 
 void wordTreeAdd(WordTreeNode** root, const char* word) {
     WordTreeNode* node = *root;
@@ -59,8 +61,13 @@ void wordTreeFree(WordTreeNode* root) {
 }
 
 int wordTreeLoad(WordTreeNode** root, const char* path) {
-    FILE* file = fopen(path, "r");
-    if (file == nullptr) return 0;
+    DataFile list = openDataFile(path, WORD_LIST_MAX_BYTES);
+    if (list.file == nullptr) {
+        traceLog("word list %s: %s", path, list.problem);
+        return 0;
+    }
+    FILE* file = list.file;
+    skipByteOrderMark(file);
     char word[WORD_BUFFER_SIZE];
     while (fscanf(file, "%63s", word) == 1) {
         wordTreeAdd(root, word);

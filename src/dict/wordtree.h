@@ -6,6 +6,9 @@
 #include <cstdint>
 
 constexpr int WORD_BUFFER_SIZE = 64;  // a word list token is at most 63 bytes
+// A word list larger than this is refused like a missing one: ten times the
+// largest list we ship, while the tree it builds stays a few tens of MB.
+constexpr long WORD_LIST_MAX_BYTES = 2L * 1024 * 1024;
 
 struct WordTreeNode {
     char ch;
@@ -25,5 +28,7 @@ int wordTreeHas(const WordTreeNode* root, const char* word);
 void wordTreeFree(WordTreeNode* root);
 
 // Adds every white-space separated token (63 bytes at most each) of the
-// file. 1 when it was opened and read, 0 when it cannot be opened.
+// file, after a UTF-8 byte-order mark if it starts with one. 1 when it was
+// opened and read, 0 when it cannot be opened or is no regular file of at
+// most WORD_LIST_MAX_BYTES (the reason goes to the trace).
 int wordTreeLoad(WordTreeNode** root, const char* path);

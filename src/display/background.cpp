@@ -28,10 +28,35 @@ void drawBox(SDL_Surface* screen, int x, int y, Uint32 fill) {
     SDL_FillRect(screen, &inside, fill);
 }
 
+// Where the grid puts the next answer's first box: the one walk of the
+// layout, shared by the drawing and by the fit test.
+struct GridCursor {
+    int columnLeft;
+    int boxY;
+    int inColumn;  // answers already in the current column
+    int widest;    // greatest letter count so far
+};
+
+GridCursor gridStart() { return GridCursor{GRID_LEFT, GRID_TOP, 0, 0}; }
+
+void gridAdvance(GridCursor* cursor, int letters) {
+    ++cursor->inColumn;
+    // never reset: later columns keep the widest answer's room
+    if (letters > cursor->widest) cursor->widest = letters;
+    if (cursor->inColumn == ANSWERS_PER_COLUMN) {
+        cursor->inColumn = 0;
+        cursor->boxY = GRID_TOP;
+        cursor->columnLeft += cursor->widest * BOX_PITCH + COLUMN_GAP;
+    } else {
+        cursor->boxY += ROW_PITCH;
+    }
+}
+
 }  // namespace
 
 void drawBackground(const char* path, SDL_Surface* screen, int x, int y) {
-    SDL_Surface* image = loadBmpFile(path);
+    // An image of any other size is refused before SDL allocates for it.
+    SDL_Surface* image = loadSizedBmp(path, WINDOW_W, WINDOW_H);
     if (image == nullptr) {
         reportError("Couldn't load %s: %s\n", path, SDL_GetError());
         return;
@@ -43,32 +68,36 @@ void drawBackground(const char* path, SDL_Surface* screen, int x, int y) {
     markScreenChanged();
 }
 
+int answerGridRight(const AnswerEntry* answers) {
+    int right = GRID_LEFT;
+    GridCursor cursor = gridStart();
+    for (const AnswerEntry* answer = answers; answer != nullptr; answer = answer->next) {
+        if (answer->letters > 0) {
+            int lastBoxRight = cursor.columnLeft + BOX_PITCH * (answer->letters - 1) + BOX_SIZE;
+            if (lastBoxRight > right) right = lastBoxRight;
+        }
+        gridAdvance(&cursor, answer->letters);
+    }
+    return right;
+}
+
 void drawAnswerGrid(const AnswerEntry* answers, SDL_Surface* screen) {
     const Uint32 foundFill = SDL_MapRGB(screen->format, 255, 255, 255);
     const Uint32 otherFill = SDL_MapRGB(screen->format, 217, 220, 255);
     markScreenChanged();
-    int columnLeft = GRID_LEFT;
-    int widest = 0;  // never reset: later columns keep the widest answer's room
-    int inColumn = 0;
-    int boxY = GRID_TOP;
+    GridCursor cursor = gridStart();
     for (const AnswerEntry* answer = answers; answer != nullptr; answer = answer->next) {
-        ++inColumn;
         Uint32 fill = answer->byPlayer ? foundFill : otherFill;
         for (int i = 0; i < answer->letters; ++i) {
-            int boxX = columnLeft + BOX_PITCH * i;
-            drawBox(screen, boxX, boxY, fill);
+            int boxX = cursor.columnLeft + BOX_PITCH * i;
+            drawBox(screen, boxX, cursor.boxY, fill);
             if (answer->revealed) {
                 blitGlyph(smallLetterBank, letterCell(answer->text[i]), SMALL_LETTER_CELL_W, SMALL_LETTER_CELL_H,
-                          screen, boxX + GLYPH_OFFSET_X, boxY + GLYPH_OFFSET_Y, true);
+                          screen, boxX + GLYPH_OFFSET_X, cursor.boxY + GLYPH_OFFSET_Y, true);
             }
         }
-        if (answer->letters > widest) widest = answer->letters;
-        if (inColumn == ANSWERS_PER_COLUMN) {
-            inColumn = 0;
-            boxY = GRID_TOP;
-            columnLeft += widest * BOX_PITCH + COLUMN_GAP;
-        } else {
-            boxY += ROW_PITCH;
-        }
+        gridAdvance(&cursor, answer->letters);
     }
 }
+
+int answerGridFits(const AnswerEntry* answers) { return answerGridRight(answers) <= WINDOW_W ? 1 : 0; }

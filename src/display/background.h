@@ -7,9 +7,21 @@
 
 #include "anagram/answers.h"
 
+// The window the game draws in; the background image has exactly its size.
+constexpr int WINDOW_W = 800;
+constexpr int WINDOW_H = 600;
+
 // Blits the BMP at `path` with its corner at (x, y), magenta transparent.
-// A file that cannot be loaded is reported and nothing is drawn.
+// A file that cannot be loaded, or is not WINDOW_W × WINDOW_H, is reported
+// and nothing is drawn.
 void drawBackground(const char* path, SDL_Surface* screen, int x, int y);
 
 // Paints one box per letter of every answer, in list order, in columns of 11.
 void drawAnswerGrid(const AnswerEntry* answers, SDL_Surface* screen);
+
+// The x just right of the grid's rightmost box (the first column's left
+// edge for an empty list), found by the same layout walk as drawAnswerGrid.
+int answerGridRight(const AnswerEntry* answers);
+
+// 1 when every box of the grid lies inside the window.
+int answerGridFits(const AnswerEntry* answers);

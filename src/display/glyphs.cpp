@@ -1,16 +1,83 @@
 #include "display/glyphs.h"
 
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
 #include "display/colourkey.h"
 #include "display/rect.h"
+#include "env/datadir.h"
+#include "platform/datafile.h"
 
 SDL_Surface* letterBank = nullptr;
 SDL_Surface* smallLetterBank = nullptr;
 SDL_Surface* numberBank = nullptr;
 
-SDL_Surface* loadBmpFile(const char* path) {
-    SDL_RWops* stream = SDL_RWFromFile(path, "rb");
-    if (stream == nullptr) return nullptr;
+namespace {
+
+constexpr int BMP_HEADER_BYTES = 26;  // file header and the DIB header's size fields
+constexpr int OS2_INFO_SIZE = 12;     // the old header with 16-bit sides
+
+// The sides a BMP header claims; false when the bytes are no BMP header.
+bool readBmpSides(FILE* file, long* width, long* height) {
+    unsigned char header[BMP_HEADER_BYTES];
+    if (fread(header, 1, sizeof header, file) != sizeof header) return false;
+    rewind(file);
+    if (header[0] != 'B' || header[1] != 'M') return false;
+    uint32_t infoSize = readLittleEndian(header + 14, 4);
+    if (infoSize == OS2_INFO_SIZE) {
+        *width = readLittleEndian(header + 18, 2);
+        *height = readLittleEndian(header + 20, 2);
+        return true;
+    }
+    // A negative height marks rows stored top to bottom.
+    *width = static_cast<int32_t>(readLittleEndian(header + 18, 4));
+    *height = labs(static_cast<long>(static_cast<int32_t>(readLittleEndian(header + 22, 4))));
+    return true;
+}
+
+// Width and height 0 accept any sides up to IMAGE_MAX_SIDE.
+SDL_Surface* loadCheckedBmp(const char* path, int width, int height) {
+    DataFile image = openDataFile(path, IMAGE_MAX_BYTES);
+    if (image.file == nullptr) {
+        SDL_SetError("%s", image.problem);
+        return nullptr;
+    }
+    long w = 0;
+    long h = 0;
+    bool known = readBmpSides(image.file, &w, &h);
+    const char* problem = nullptr;
+    if (!known) {
+        problem = "not a BMP image";
+    } else if (width > 0 ? (w != width || h != height) : (w < 1 || h < 1 || w > IMAGE_MAX_SIDE || h > IMAGE_MAX_SIDE)) {
+        problem = "the image does not have the size the game draws";
+    }
+    if (problem != nullptr) {
+        fclose(image.file);
+        SDL_SetError("%s", problem);
+        return nullptr;
+    }
+    SDL_RWops* stream = SDL_RWFromFP(image.file, 1);  // closes the file with the stream
+    if (stream == nullptr) {
+        fclose(image.file);
+        return nullptr;
+    }
     return SDL_LoadBMP_RW(stream, 1);  // the loader closes the stream
+}
+
+}  // namespace
+
+SDL_Surface* loadBmpFile(const char* path) { return loadCheckedBmp(path, 0, 0); }
+
+SDL_Surface* loadSizedBmp(const char* path, int width, int height) {
+    return loadCheckedBmp(path, width, height);
+}
+
+void loadGlyphBanks() {
+    letterBank = loadSizedBmp(joinDataPath("images/letterBank.bmp"), ALPHABET_CELLS * LETTER_CELL_W, LETTER_CELL_H);
+    smallLetterBank = loadSizedBmp(joinDataPath("images/smallLetterBank.bmp"), ALPHABET_CELLS * SMALL_LETTER_CELL_W,
+                                   SMALL_LETTER_CELL_H);
+    numberBank = loadSizedBmp(joinDataPath("images/numberBank.bmp"), NUMBER_CELLS * NUMBER_CELL_W, NUMBER_CELL_H);
 }
 
 int letterCell(char letter) {

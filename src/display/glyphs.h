@@ -14,13 +14,30 @@ constexpr int NUMBER_CELL_H = 32;
 constexpr int NUMBER_CELL_COLON = 10;
 constexpr int NUMBER_CELL_BLANK = 11;
 constexpr int ALPHABET_CELLS = 26;
+constexpr int NUMBER_CELLS = NUMBER_CELL_BLANK + 1;
+// An image file larger than this is no image of ours (the 800 × 600
+// background at 32 bits per pixel is under 2 MB).
+constexpr long IMAGE_MAX_BYTES = 4L * 1024 * 1024;
+// Any image loaded without a given size is at most this many pixels wide
+// and high, so that a header's claim cannot make SDL allocate gigabytes.
+constexpr int IMAGE_MAX_SIDE = 4096;
 
 extern SDL_Surface* letterBank;
 extern SDL_Surface* smallLetterBank;
 extern SDL_Surface* numberBank;
 
-// Loads a BMP file through an SDL stream; null when it cannot be read.
+// Loads a BMP file through an SDL stream; null (with SDL's error text set)
+// when it is no regular file of at most IMAGE_MAX_BYTES, its header is no
+// BMP's or claims a side beyond IMAGE_MAX_SIDE, or SDL cannot read it.
 SDL_Surface* loadBmpFile(const char* path);
+
+// Like loadBmpFile, but also refuses an image whose header does not give
+// exactly `width` × `height` pixels.
+SDL_Surface* loadSizedBmp(const char* path, int width, int height);
+
+// Loads the three banks from the data directory. A bank that is missing or
+// not of its size (one row of its cells) stays null: its glyphs are blank.
+void loadGlyphBanks();
 
 // The cell index of a letter a–z, or -1 for any other byte (drawn blank).
 int letterCell(char letter);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/datafile.h"
 #include "platform/report.h"
 
 ButtonEntry buttonAreas[BUTTON_COUNT] = {
@@ -18,6 +19,9 @@ namespace {
 // A line longer than this is read in pieces of this many bytes, each
 // handled as a line of its own.
 constexpr int CONFIG_PIECE_SIZE = 80;  // 79 bytes and the terminator
+// Six button lines take a few hundred bytes; anything far larger is no
+// configuration of ours and is treated as missing.
+constexpr long CONFIG_MAX_BYTES = 64L * 1024;
 
 const char* skipSpace(const char* text) {
     while (*text != '\0' && isspace(static_cast<unsigned char>(*text))) ++text;
@@ -41,9 +45,11 @@ bool readInt(const char** text, int32_t* value) {
 }  // namespace
 
 void readButtonConfig(const char* path) {
-    FILE* file = fopen(path, "r");
+    FILE* file = openDataFile(path, CONFIG_MAX_BYTES).file;
     if (file == nullptr) return;
     traceLog("loading configuration from %s", path);
+    // Else an editor's byte-order mark would hide the first line's key.
+    skipByteOrderMark(file);
     char piece[CONFIG_PIECE_SIZE];
     while (fgets(piece, sizeof piece, file) != nullptr) {
         const char* text = skipSpace(piece);

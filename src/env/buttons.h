@@ -27,7 +27,8 @@ constexpr ButtonEntry DEFAULT_BUTTON_AREAS[BUTTON_COUNT] = {
 extern ButtonEntry buttonAreas[BUTTON_COUNT];
 
 // Reads `path` (lines "key = x y w h", ';' comments) into buttonAreas. A
-// missing file leaves the defaults, silently.
+// missing file, or one that is no regular file of a sane size, leaves the
+// defaults, silently.
 void readButtonConfig(const char* path);
 
 // Replaces `area` with the four integers after the line's first '='.

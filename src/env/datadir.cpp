@@ -1,9 +1,11 @@
 #include "env/datadir.h"
 
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/datafile.h"
 #include "platform/locale.h"
 #include "platform/report.h"
 
@@ -78,7 +80,9 @@ int dataDirUsable(const char* candidate) {
     size_t length = strlen(candidate);
     const char* slash = (length > 0 && candidate[length - 1] == '/') ? "" : "/";
     int written = snprintf(path, sizeof path, "%s%swordlist.txt", candidate, slash);
-    FILE* file = (written >= 0 && written < TEST_PATH_SIZE) ? fopen(path, "r") : nullptr;
+    // A directory or a FIFO in the list's place is no list (and must not
+    // block start-up); its size is the loader's to judge.
+    FILE* file = (written >= 0 && written < TEST_PATH_SIZE) ? openDataFile(path, LONG_MAX).file : nullptr;
     traceLog("testing %s: %s", path, file != nullptr ? "present" : "failed");
     if (file == nullptr) return 0;
     fclose(file);

@@ -18,8 +18,8 @@ extern char pathBuffer[PATH_BUFFER_SIZE];
 // platform locale, and finally the English fallback, tracing each test.
 void chooseDataDir(int argc, char** argv);
 
-// 1 when `candidate` + "/wordlist.txt" can be opened for reading; traces
-// "testing <path>: present|failed".
+// 1 when `candidate` + "/wordlist.txt" is a regular file that can be opened
+// for reading; traces "testing <path>: present|failed".
 int dataDirUsable(const char* candidate);
 
 // Appends '/' to dataDir unless it already ends with one.

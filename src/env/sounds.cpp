@@ -1,8 +1,11 @@
 #include "env/sounds.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "env/soundfile.h"
+#include "platform/datafile.h"
 #include "platform/memory.h"
 
 SoundEffect* soundList = nullptr;
@@ -26,6 +29,24 @@ constexpr SoundFile SOUND_FILES[] = {
     {"clock-tick", "audio/clock-tick.wav"},
 };
 
+// The sample in `path`, or null when the file is missing, no regular file,
+// or no WAVE file the mixer can take safely (then the effect is mute). The
+// file is read whole and checked before the mixer sees any of it.
+Mix_Chunk* loadCheckedWave(const char* path) {
+    DataFile sound = openDataFile(path, SOUND_MAX_BYTES);
+    if (sound.file == nullptr) return nullptr;
+    auto* bytes = static_cast<unsigned char*>(checkedAlloc(sound.size > 0 ? sound.size : 1));
+    bool whole = fread(bytes, 1, sound.size, sound.file) == static_cast<size_t>(sound.size);
+    fclose(sound.file);
+    Mix_Chunk* chunk = nullptr;
+    if (whole && wavePlayable(bytes, sound.size) == 1) {
+        SDL_RWops* stream = SDL_RWFromConstMem(bytes, static_cast<int>(sound.size));
+        if (stream != nullptr) chunk = Mix_LoadWAV_RW(stream, 1);  // the mixer closes it; the sample is a copy
+    }
+    free(bytes);
+    return chunk;
+}
+
 }  // namespace
 
 void loadSounds(SoundEffect** list) {
@@ -35,8 +56,7 @@ void loadSounds(SoundEffect** list) {
 void addSound(SoundEffect** list, const char* key, const char* path) {
     auto* effect = static_cast<SoundEffect*>(checkedAlloc(sizeof(SoundEffect)));
     effect->key = checkedStrdup(key);
-    SDL_RWops* stream = SDL_RWFromFile(path, "rb");
-    effect->chunk = stream != nullptr ? Mix_LoadWAV_RW(stream, 1) : nullptr;  // the mixer closes it
+    effect->chunk = loadCheckedWave(path);
     effect->next = *list;
     *list = effect;
 }

@@ -8,6 +8,7 @@
 #include "anagram/search.h"
 #include "dict/seedword.h"
 #include "display/background.h"
+#include "display/glyphs.h"
 #include "display/lettertiles.h"
 #include "display/panels.h"
 #include "env/datadir.h"
@@ -16,8 +17,17 @@
 
 namespace {
 
-// Draws seed words until one has an acceptable number of answers; leaves
-// the answers in the list and the seed with its separator in `searchWord`.
+// A seed the player can play: every letter has a tile glyph and a key.
+bool lettersPlayable(const char* seed) {
+    for (int i = 0; i < SEED_LETTERS; ++i) {
+        if (letterCell(seed[i]) < 0) return false;
+    }
+    return true;
+}
+
+// Draws seed words until one is playable: letters a-z, an acceptable number
+// of answers, and an answer grid that fits the window. Leaves the answers
+// sorted in the list and the seed with its separator in `searchWord`.
 void chooseSeed(AnswerEntry** answers, const WordTreeNode* tree, char (&searchWord)[SEED_BUFFER_SIZE]) {
     for (int attempt = 0; attempt < MAX_SEED_ATTEMPTS; ++attempt) {
         char picked[SEED_BUFFER_SIZE];
@@ -28,12 +38,18 @@ void chooseSeed(AnswerEntry** answers, const WordTreeNode* tree, char (&searchWo
         gameState.seedWord[SEED_LETTERS] = '\0';
 
         answerListFree(answers);
+        if (!lettersPlayable(searchWord)) continue;
         findSubAnagrams(answers, tree, "", searchWord);
         gameState.answerCount = answerListCount(*answers);
-        if (gameState.answerCount >= MIN_ANSWERS && gameState.answerCount <= MAX_ANSWERS) return;
+        if (gameState.answerCount < MIN_ANSWERS || gameState.answerCount > MAX_ANSWERS) continue;
+        // The grid's layout follows the display order.
+        answerListSort(answers);
+        if (answerGridFits(*answers) == 1) return;
     }
     // pickSeedWord leaves the word list's path in pathBuffer.
-    fatalError("no seven-letter word in %s has between %d and %d answers", pathBuffer, MIN_ANSWERS, MAX_ANSWERS);
+    fatalError("no seven-letter word in %s has between %d and %d answers, in letters a-z and with an answer grid "
+               "that fits the window",
+               pathBuffer, MIN_ANSWERS, MAX_ANSWERS);
 }
 
 }  // namespace
@@ -55,7 +71,6 @@ void startGame(AnswerEntry** answers, const WordTreeNode* tree, SDL_Surface* scr
 
     char searchWord[SEED_BUFFER_SIZE];
     chooseSeed(answers, tree, searchWord);
-    answerListSort(answers);
 
     searchWord[SEED_LETTERS] = '\0';
     scrambleSeed(searchWord);

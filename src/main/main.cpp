@@ -36,8 +36,6 @@ void preferSoftwarePresentation() {
     setenv("SDL_RENDER_DRIVER", "software", 0);
 }
 
-SDL_Surface* loadGlyphs(const char* relativeName) { return loadBmpFile(joinDataPath(relativeName)); }
-
 // The window's class names the game to desktops, so a menu entry's
 // StartupWMClass can find the window it started.
 void nameWindowClass() { setenv("SDL_VIDEO_X11_WMCLASS", "wordtanglery", 0); }
@@ -88,9 +86,7 @@ int main(int argc, char** argv) {
     loadSounds(&soundList);
 
     // A glyph image that fails to load leaves its glyphs blank.
-    letterBank = loadGlyphs("images/letterBank.bmp");
-    smallLetterBank = loadGlyphs("images/smallLetterBank.bmp");
-    numberBank = loadGlyphs("images/numberBank.bmp");
+    loadGlyphBanks();
 
     readButtonConfig(joinDataPath("config.ini"));
 

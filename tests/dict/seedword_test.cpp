@@ -25,6 +25,8 @@ std::string seedFrom(const std::string& content, long offset) {
     return found == 1 ? std::string(out) : "<none>";
 }
 
+const std::string BOM = "\xEF\xBB\xBF";
+
 TEST(FindSeedToken, TakesTheFirstSevenByteTokenFromTheOffsetOn) {
     const std::string tenLetters = "ab abcdefghij seventh cd\n";
     const std::string longRun = std::string(63, 'x') + "abcdefg no\n";  // read as 63 bytes, then 7
@@ -44,6 +46,10 @@ TEST(FindSeedToken, TakesTheFirstSevenByteTokenFromTheOffsetOn) {
         {"four bytes into a ten-letter word", tenLetters, 7, "seventh "},
         {"the piece after 63 bytes of a long run", longRun, 0, "abcdefg "},
         {"on the first byte, no line end", "abcdefg", 0, "abcdefg "},
+        {"inside a byte-order mark", BOM + "abcdefg hijklmn\n", 1, "abcdefg "},
+        {"on a byte-order mark's first byte", BOM + "abcdefg hijklmn\n", 0, "abcdefg "},
+        {"wrapping to a list with a byte-order mark", BOM + "abcdefg hi\n", 12, "abcdefg "},
+        {"past a seven-byte token holding a NUL", std::string("abc\0efg hijklmn\n", 16), 0, "hijklmn "},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(seedFrom(c.content, c.offset), c.seed) << c.what;

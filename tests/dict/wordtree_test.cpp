@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 
@@ -72,6 +73,29 @@ TEST_F(WordTreeTest, EmptyAndUnopenableFiles) {
     EXPECT_EQ(tree, nullptr);
     EXPECT_EQ(load(" \n\t\r\n"), 1);
     EXPECT_EQ(tree, nullptr);
+}
+
+TEST_F(WordTreeTest, ByteOrderMarkIsNoPartOfTheFirstWord) {
+    ASSERT_EQ(load("\xEF\xBB\xBF" "cat\ndog\n"), 1);
+    EXPECT_EQ(wordTreeHas(tree, "cat"), 1);
+    EXPECT_EQ(wordTreeHas(tree, "dog"), 1);
+    EXPECT_EQ(tree->ch, 'c');
+}
+
+// Refused without blocking or reading: the loader reports 0 as for a missing
+// file and traces why.
+TEST_F(WordTreeTest, OnlyARegularFileOfASaneSizeIsLoaded) {
+    ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
+    writeFile(dir / "huge.txt", std::string(WORD_LIST_MAX_BYTES + 1, 'a'));
+    for (std::string path : {dir.path, dir / "fifo", std::string("/dev/zero"), dir / "huge.txt"}) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(wordTreeLoad(&tree, path.c_str()), 0) << path;
+        std::string trace = testing::internal::GetCapturedStderr();
+        EXPECT_NE(trace.find("word list " + path + ": "), std::string::npos) << trace;
+        EXPECT_EQ(tree, nullptr) << path;
+    }
+    writeFile(dir / "limit.txt", std::string(WORD_LIST_MAX_BYTES, 'a'));
+    EXPECT_EQ(wordTreeLoad(&tree, (dir / "limit.txt").c_str()), 1);
 }
 
 // Freeing recurses through followers only: a tree whose alternative chains

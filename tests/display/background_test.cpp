@@ -120,6 +120,47 @@ TEST_F(GridTest, ClippedBoxLeavesLaterBoxesWhole) {
     EXPECT_EQ(pixelAt(screen, 745, 418), backgroundAt(745, 418));  // 57 answers end there
 }
 
+std::vector<Word> byLength(std::initializer_list<std::pair<const char*, int>> groups) {
+    std::vector<Word> words;
+    for (const auto& [text, count] : groups) {
+        for (const Word& word : repeated(text, count)) words.push_back(word);
+    }
+    return words;
+}
+
+TEST(AnswerGridFit, TheRightEdgeOfTheLayout) {
+    struct Case {
+        const char* what;
+        std::vector<Word> words;
+        int right;
+        int fits;
+    };
+    const Case cases[] = {
+        {"empty", {}, 70, 1},
+        {"a second column of three letters", repeated("abc", 12), 185, 1},  // 133 + 2 × 18 + 16
+        {"77 answers ending in a column of seven letters",
+         byLength({{"abc", 11}, {"abcd", 11}, {"abcde", 11}, {"abcdef", 33}, {"abcdefg", 11}}), 788, 1},
+        {"77 answers, the last column past the edge",
+         byLength({{"abc", 11}, {"abcd", 11}, {"abcde", 11}, {"abcdef", 11}, {"abcdefg", 33}}), 824, 0},
+        {"a short answer after a column of long ones", byLength({{"abcdefg", 11}, {"abc", 1}}), 205 + 36 + 16, 1},
+    };
+    for (const Case& c : cases) {
+        const Answers answers(c.words);
+        EXPECT_EQ(answerGridRight(answers.head()), c.right) << c.what;
+        EXPECT_EQ(answerGridFits(answers.head()), c.fits) << c.what;
+    }
+}
+
+// The fit test and the drawing walk one layout: the last box drawn ends
+// where answerGridRight says.
+TEST_F(GridTest, DrawingEndsAtTheFitTestsRightEdge) {
+    const Answers answers(byLength({{"abc", 11}, {"abcd", 11}, {"abcde", 11}, {"abcdef", 33}, {"abcdefg", 11}}));
+    drawAnswerGrid(answers.head(), screen);
+    int right = answerGridRight(answers.head());
+    EXPECT_EQ(pixelAt(screen, right - 1, 390), PALE_BLUE_565);
+    EXPECT_EQ(pixelAt(screen, right, 390), backgroundAt(right, 390));
+}
+
 TEST_F(GridTest, EmptyListDrawsNothing) {
     drawAnswerGrid(nullptr, screen);
     EXPECT_EQ(snapshot(screen), background);
@@ -129,7 +170,9 @@ using BackgroundTest = GridTest;
 
 TEST_F(BackgroundTest, ImageIsDrawnWithMagentaTransparent) {
     TempDir dir;
-    SDL_Surface* image = SDL_CreateRGBSurface(SDL_SWSURFACE, 3, 2, 24, 0xFF0000, 0x00FF00, 0x0000FF, 0);
+    // Six pixels at the corner of a window-sized image, magenta elsewhere.
+    SDL_Surface* image = SDL_CreateRGBSurface(SDL_SWSURFACE, WINDOW_W, WINDOW_H, 24, 0xFF0000, 0x00FF00, 0x0000FF, 0);
+    SDL_FillRect(image, nullptr, SDL_MapRGB(image->format, 255, 0, 255));
     const Uint8 colours[6][3] = {{248, 0, 0}, {0, 252, 0}, {0, 0, 248}, {255, 0, 255}, {8, 4, 8}, {255, 255, 255}};
     for (int i = 0; i < 6; ++i) {
         SDL_Rect pixel = {static_cast<Sint16>(i % 3), static_cast<Sint16>(i / 3), 1, 1};
@@ -149,7 +192,11 @@ TEST_F(BackgroundTest, ImageIsDrawnWithMagentaTransparent) {
 TEST_F(BackgroundTest, UnloadableImageIsReportedAndNothingDrawn) {
     TempDir dir;
     writeFile(dir / "images/notabmp.bmp", "this is not a bitmap");
-    for (const std::string& path : {dir / "images/background.bmp", dir / "images/notabmp.bmp"}) {
+    SDL_Surface* small = SDL_CreateRGBSurface(SDL_SWSURFACE, 3, 2, 24, 0xFF0000, 0x00FF00, 0x0000FF, 0);
+    ASSERT_EQ(SDL_SaveBMP(small, (dir / "images/small.bmp").c_str()), 0) << SDL_GetError();
+    SDL_FreeSurface(small);
+    for (const std::string& path : {dir / "images/background.bmp", dir / "images/notabmp.bmp",
+                                    dir / "images/small.bmp", dir / "images"}) {
         testing::internal::CaptureStderr();
         drawBackground(path.c_str(), screen, 0, 0);
         std::string output = testing::internal::GetCapturedStderr();

@@ -1,6 +1,7 @@
 #include "env/buttons.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <string>
@@ -68,6 +69,9 @@ TEST_F(ButtonConfigTest, LinesReplaceTheEntryOfTheKeyTheyBeginWith) {
         {"a comment of exactly 79 bytes", comment79 + "\nenter = 1 2 3 4\n", {{BUTTON_ENTER, {1, 2, 3, 4}}}},
         {"a line of 79 bytes, then a key", enter79 + "clear = 5 6 7 8\n", {{BUTTON_ENTER, {1, 2, 3, 4}}, {BUTTON_CLEAR, {5, 6, 7, 8}}}},
         {"an empty file", "", {}},
+        {"a byte-order mark before the first key", "\xEF\xBB\xBF" "enter = 1 2 3 4\n", {{BUTTON_ENTER, {1, 2, 3, 4}}}},
+        {"a byte-order mark elsewhere", "new = 5 6 7 8\n\xEF\xBB\xBF" "enter = 1 2 3 4\n",
+         {{BUTTON_NEW, {5, 6, 7, 8}}}},
     };
     for (const Case& c : cases) {
         resetButtonAreas();
@@ -93,6 +97,21 @@ TEST_F(ButtonConfigTest, NoFileKeepsTheDefaultsSilently) {
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
     for (int button = 0; button < BUTTON_COUNT; ++button) {
         EXPECT_EQ(describe(buttonAreas[button].area), describe(DEFAULT_BUTTON_AREAS[button].area)) << buttonAreas[button].key;
+    }
+}
+
+// A directory, a FIFO, a device or a file far larger than any configuration
+// is treated as missing: read neither blocks nor runs on without end.
+TEST_F(ButtonConfigTest, OnlyARegularFileOfASaneSizeIsRead) {
+    ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
+    std::string huge;
+    while (huge.size() <= 64 * 1024) huge += "enter = 1 2 3 4\n";
+    writeFile(dir / "huge.ini", huge);
+    for (std::string path : {dir.path, dir / "fifo", std::string("/dev/zero"), dir / "huge.ini"}) {
+        ::testing::internal::CaptureStderr();
+        readButtonConfig(path.c_str());
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << path;
+        EXPECT_EQ(describe(buttonAreas[BUTTON_ENTER].area), describe(DEFAULT_BUTTON_AREAS[BUTTON_ENTER].area)) << path;
     }
 }
 
