@@ -37,7 +37,14 @@ void requestShuffle() {
 
 void onKeyRelease(const SDL_Event* event, AnswerEntry* answers, Tile** tiles) {
     if (gameState.inputLocked) return;
-    auto key = static_cast<unsigned char>(event->key.keysym.sym & 0xFF);
+    // Beyond 255 the low byte would alias another key (F7 a space, keypad
+    // minus a Return, keypad 8 a Backspace); only keypad Enter means something.
+    SDLKey sym = event->key.keysym.sym;
+    if (sym > 255) {
+        if (sym == SDLK_KP_ENTER) judgeGuess(gameState.answerRow, answers);
+        return;
+    }
+    auto key = static_cast<unsigned char>(sym);
     switch (key) {
         case KEY_BACKSPACE:
         case KEY_ESCAPE: gameState.clearRequested = 1; return;

@@ -12,10 +12,23 @@
 #include "game/setup.h"
 #include "game/state.h"
 
+FrameTimer frameTimer;
+
 namespace {
 
-// Arms the one-shot frame timer; false when SDL could not.
-bool armFrameTimer(Uint32 delay) { return SDL_AddTimer(delay, frameTick, nullptr) != nullptr; }
+// Arms the one-shot frame timer; its id stays empty when SDL could not.
+void armFrameTimer(Uint32 delay) {
+    frameTimer.delay = delay;
+    frameTimer.id = SDL_AddTimer(delay, frameTick, nullptr);
+}
+
+// sdl12-compat keeps a record of every timer until it is removed, also of a
+// one-shot timer that has fired: without this, memory grows with every
+// frame. The classic SDL 1.2 has already dropped a fired one and ignores it.
+void removeFrameTimer() {
+    if (frameTimer.id != nullptr) SDL_RemoveTimer(frameTimer.id);
+    frameTimer.id = nullptr;
+}
 
 void advanceClock() {
     if (gameState.allFound) {
@@ -38,14 +51,15 @@ void advanceClock() {
 
 }  // namespace
 
-Uint32 frameTick(Uint32, void*) {
+Uint32 frameTick(Uint32 interval, void*) {
     SDL_Event event{};
     event.type = SDL_USEREVENT;
     event.user.code = 0;
     event.user.data1 = nullptr;
     event.user.data2 = nullptr;
-    SDL_PushEvent(&event);
-    return 0;
+    // A full queue (128 events, which a burst of input can fill) refuses the
+    // frame; lost, it would end the timer chain and with it the work phase.
+    return SDL_PushEvent(&event) == 0 ? 0 : interval;
 }
 
 int runWorkPhase(AnswerEntry** answers, const WordTreeNode* tree, SDL_Surface* screen, Tile** tiles) {
@@ -87,18 +101,22 @@ int runWorkPhase(AnswerEntry** answers, const WordTreeNode* tree, SDL_Surface* s
 }
 
 void runGameLoop(AnswerEntry** answers, const WordTreeNode* tree, SDL_Surface* screen, Tile** tiles) {
-    bool timerArmed = armFrameTimer(FIRST_FRAME_MS);
+    armFrameTimer(FIRST_FRAME_MS);
     for (;;) {
         int leave = runWorkPhase(answers, tree, screen, tiles);
         SDL_Event event;
         while (SDL_WaitEvent(&event) == 1) {
             if (event.type == SDL_USEREVENT) {
+                removeFrameTimer();
                 bool moving = tilesMoving(tiles) == 1;
                 renderFrame(screen, tiles, gameState.tileSpeed);
-                timerArmed = armFrameTimer(moving ? MOVING_FRAME_MS : RESTING_FRAME_MS);
+                armFrameTimer(moving ? MOVING_FRAME_MS : RESTING_FRAME_MS);
                 break;
             }
-            if (event.type == SDL_QUIT) return;
+            if (event.type == SDL_QUIT) {
+                removeFrameTimer();
+                return;
+            }
             // The window lost its picture (uncovered, or shown again).
             if (event.type == SDL_VIDEOEXPOSE || event.type == SDL_ACTIVEEVENT) markScreenChanged();
             if (event.type == SDL_MOUSEBUTTONDOWN) {
@@ -109,8 +127,11 @@ void runGameLoop(AnswerEntry** answers, const WordTreeNode* tree, SDL_Surface* s
             renderFrame(screen, tiles, gameState.tileSpeed);
             // A timer that could not be armed would stall the work phase:
             // try again on every other event until one is.
-            if (!timerArmed) timerArmed = armFrameTimer(MOVING_FRAME_MS);
+            if (frameTimer.id == nullptr) armFrameTimer(MOVING_FRAME_MS);
         }
-        if (leave) return;
+        if (leave) {
+            removeFrameTimer();
+            return;
+        }
     }
 }

@@ -16,7 +16,9 @@
 #include "game/loop.h"
 #include "game/setup.h"
 #include "main/commandline.h"
+#include "platform/displayloss.h"
 #include "platform/report.h"
+#include "platform/videodriver.h"
 
 namespace {
 
@@ -71,6 +73,13 @@ int main(int argc, char** argv) {
         fatalError("Unable to init SDL: %s", SDL_GetError());
     }
     atexit(SDL_Quit);
+    endOnDisplayLoss();
+    // Left to itself without a display, SDL runs on a driver that shows no
+    // window: a game nobody can see must not start.
+    char videoDriver[32] = "";
+    if (videoUnseen(SDL_VideoDriverName(videoDriver, sizeof videoDriver))) {
+        fatalError("Unable to set 800x600 video: no display to show a window on (SDL chose its %s driver)", videoDriver);
+    }
 
     SDL_Surface* windowIcon = setWindowIcon();
     SDL_Surface* screen = SDL_SetVideoMode(SCREEN_W, SCREEN_H, SCREEN_BPP, SDL_HWSURFACE | SDL_DOUBLEBUF);

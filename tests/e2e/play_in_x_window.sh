@@ -13,22 +13,9 @@ source=$3
 convert=/usr/bin/convert
 
 work=$(mktemp -d /tmp/wordtanglery-e2e-XXXXXX)
-xvfbPid=
-gamePid=
-cleanup() {
-    [[ -n $gamePid ]] && kill -9 "$gamePid" 2>/dev/null || true
-    [[ -n $xvfbPid ]] && kill "$xvfbPid" 2>/dev/null || true
-    # WT_E2E_SHOTS=DIR keeps the screenshots for a look.
-    [[ -n ${WT_E2E_SHOTS:-} ]] && cp "$work"/*.png "$WT_E2E_SHOTS"/ 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    [[ -f $work/game.log ]] && sed 's/^/game: /' "$work/game.log" >&2
-    exit 1
-}
+# WT_E2E_SHOTS=DIR keeps the screenshots for a look.
+keepEvidence() { [[ -z ${WT_E2E_SHOTS:-} ]] || cp "$work"/*.png "$WT_E2E_SHOTS"/ 2>/dev/null; }
+. "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
 
 # The working directory the game expects.
 mkdir -p "$work/run/i18n/t"
@@ -37,23 +24,12 @@ cp "$source/tests/fixtures/onegame/wordlist.txt" "$work/run/i18n/t/"
 ln -s "$source/data/i18n/en_GB/images" "$work/run/i18n/t/images"
 cp "$source/data/i18n/en_GB/config.ini" "$work/run/i18n/t/" 2>/dev/null || true
 
-# -noreset: the classic SDL sometimes failed to connect to a resetting server.
-Xvfb -displayfd 3 -screen 0 800x600x24 -noreset -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfbPid=$!
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
-[[ -s $work/display ]] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
+startXvfb
 
 # Leak checking stays with the in-process tests: under X the GL stack's
 # own allocations cannot be told apart.
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=0
-
-startGame() {
-    (cd "$work/run" && exec timeout -k 5 120 "$game" t) >"$work/game.log" 2>&1 &
-    gamePid=$!
-    window=$(timeout 30 xdotool search --sync --name '^Wordtanglery$' | head -1) || fail "no game window"
-}
 
 shot() { xwd -silent -id "$window" | $convert xwd:- "$work/$1.png" || fail "screenshot $1"; }
 
@@ -161,7 +137,7 @@ solved() {
     for i in 0 1 2; do box "$1" $((70 + 18 * i)) $APT_Y blue letter "solved, revealed" || return 1; done
 }
 
-startGame
+launchGame "$work/run" t
 settle start newGameShown
 
 key a n t
@@ -183,17 +159,13 @@ click 709 15  # new
 settle newgame newGameShown
 
 click 771 15  # quit
-status=0
-wait "$gamePid" || status=$?
-gamePid=
-[[ $status -eq 0 ]] || fail "quit button: exit status $status"
+awaitGameEnd 10 || fail "the quit button did not end the game"
+[[ $gameStatus -eq 0 ]] || fail "quit button: exit status $gameStatus"
 
 # Second run: the window manager's close button.
-startGame
+launchGame "$work/run" t
 "$closeWindow" "$window" || fail "could not send the close message"
-status=0
-wait "$gamePid" || status=$?
-gamePid=
-[[ $status -eq 0 ]] || fail "closing the window: exit status $status"
+awaitGameEnd 10 || fail "closing the window did not end the game"
+[[ $gameStatus -eq 0 ]] || fail "closing the window: exit status $gameStatus"
 
 echo "2 passed, 0 failed"

@@ -62,7 +62,7 @@ TEST_F(InputTest, TypedLettersMoveTheFirstMatchingTileInListOrder) {
     expectTilesMatchRows();
 }
 
-TEST_F(InputTest, KeysByLowByte) {
+TEST_F(InputTest, ControlKeysRaiseTheirRequests) {
     struct Case {
         int sym;
         int32_t GameState::*flag;
@@ -72,15 +72,34 @@ TEST_F(InputTest, KeysByLowByte) {
         {SDLK_BACKSPACE, &GameState::clearRequested, ""},
         {SDLK_ESCAPE, &GameState::clearRequested, ""},
         {SDLK_SPACE, &GameState::shuffleRequested, "shuffle"},
-        {SDLK_F7, &GameState::shuffleRequested, "shuffle"},  // 288: low byte 32
     };
     for (const Case& c : cases) {
         gameState.clearRequested = gameState.shuffleRequested = 0;
         EXPECT_EQ(release(c.sym), c.sound) << c.sym;
         EXPECT_EQ(gameState.*c.flag, 1) << c.sym;
     }
-    EXPECT_EQ(release(SDLK_KP_MINUS), "badword");  // 269: low byte 13, Return
-    EXPECT_EQ(release('p' + 256), "click-shuffle");
+}
+
+// Keys above 255 whose low byte is another key's code act as nothing; only
+// keypad Enter has a meaning, Return's.
+TEST_F(InputTest, KeysAbove255DoNothingButKeypadEnter) {
+    for (char letter : {'p', 'e', 's', 't'}) release(letter);
+    struct Case {
+        int sym;
+        const char* lowByte;
+    };
+    const Case cases[] = {
+        {SDLK_F7, "space"},       {SDLK_KP_MINUS, "Return"}, {SDLK_KP8, "Backspace"},
+        {SDLK_F2, "Escape"},      {SDLK_UP, "17"},           {'l' + 256, "a letter in the shuffle row"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(release(c.sym), "") << c.sym << " as " << c.lowByte;
+        EXPECT_EQ(raisedFlags(), 0) << c.sym << " as " << c.lowByte;
+        EXPECT_STREQ(gameState.answerRow, "pest###") << c.sym << " as " << c.lowByte;
+        EXPECT_EQ(gameState.runningScore, 0) << c.sym << " as " << c.lowByte;
+    }
+    EXPECT_EQ(release(SDLK_KP_ENTER), "found");
+    EXPECT_EQ(gameState.runningScore, 4);
 }
 
 TEST_F(InputTest, ReturnAndEnterButtonJudgeAlike) {
@@ -142,7 +161,7 @@ TEST_F(InputTest, OverlappingAreasAllAct) {
 
 TEST_F(InputTest, LockedInputReachesOnlyNewAndQuit) {
     gameState.inputLocked = 1;
-    for (int sym : {int{'s'}, int{SDLK_BACKSPACE}, int{SDLK_RETURN}, int{SDLK_SPACE}}) EXPECT_EQ(release(sym), "");
+    for (int sym : {int{'s'}, int{SDLK_BACKSPACE}, int{SDLK_RETURN}, int{SDLK_KP_ENTER}, int{SDLK_SPACE}}) EXPECT_EQ(release(sym), "");
     Tile& s = tileFor('s');
     EXPECT_EQ(click(s.x + 5, s.y + 5), "");
     for (ButtonIndex button : {BUTTON_CLEAR, BUTTON_ENTER, BUTTON_SOLVE, BUTTON_SHUFFLE}) {

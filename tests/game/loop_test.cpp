@@ -154,6 +154,97 @@ TEST_F(LoopTest, FrameTickPostsOneUserEventWithoutRepeat) {
     EXPECT_EQ(SDL_PollEvent(&event), 0);
 }
 
+void drainEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) == 1) {
+    }
+}
+
+void pushEvent(Uint8 type) {
+    SDL_Event event{};
+    event.type = type;
+    ASSERT_EQ(SDL_PushEvent(&event), 0);
+}
+
+// Frames are paced by what the tiles did: 10 ms while some tile was away
+// from its destination before the frame (its last step included), 100 ms at
+// rest, 20 ms before the very first frame.
+TEST_F(LoopTest, FrameDelayFollowsTheTiles) {
+    struct Case {
+        const char* what;
+        int frames;       // frames the loop renders, each from a pushed frame event
+        int settle;       // frames rendered before, -1 for none
+        int nudge;        // pixels one tile is then moved from its destination
+        Uint32 expected;
+    };
+    const Case cases[] = {
+        {"the first frame", 0, -1, 0, FIRST_FRAME_MS},
+        {"tiles flying in", 1, -1, 0, MOVING_FRAME_MS},
+        {"one tile on its last step", 1, 80, 1, MOVING_FRAME_MS},
+        {"all tiles at rest", 1, 80, 0, RESTING_FRAME_MS},
+    };
+    for (const Case& c : cases) {
+        for (int frame = 0; frame < c.settle; ++frame) renderFrame(video.screen, &tiles, gameState.tileSpeed);
+        if (c.settle >= 0) {
+            ASSERT_EQ(tilesMoving(&tiles), 0) << c.what;
+        }
+        tiles->x -= c.nudge;
+        drainEvents();
+        for (int frame = 0; frame < c.frames; ++frame) pushEvent(SDL_USEREVENT);
+        pushEvent(SDL_QUIT);
+        runGameLoop(&answers, tree, video.screen, &tiles);
+        EXPECT_EQ(frameTimer.delay, c.expected) << c.what;
+        gameState.newGameRequested = 1;
+        work();
+    }
+}
+
+// SDL's event queue holds 128 events, which a burst of X input can fill.
+// A frame that fires then is not lost: it arrives once there is room.
+TEST_F(LoopTest, FrameFiringIntoAFullQueueArrivesLater) {
+    drainEvents();
+    SDL_Event filler{};
+    filler.type = SDL_MOUSEMOTION;
+    int queued = 0;
+    while (SDL_PushEvent(&filler) == 0 && queued < 1000) ++queued;
+    ASSERT_LT(queued, 1000);
+    SDL_TimerID timer = SDL_AddTimer(MOVING_FRAME_MS, frameTick, nullptr);
+    ASSERT_NE(timer, nullptr);
+    SDL_Delay(5 * MOVING_FRAME_MS);  // fired, and found the queue full
+
+    int frames = 0;
+    int others = 0;
+    SDL_Event event;
+    for (Uint32 until = SDL_GetTicks() + 2000; frames == 0 && SDL_GetTicks() < until; SDL_Delay(1)) {
+        while (SDL_PollEvent(&event) == 1) (event.type == SDL_USEREVENT ? frames : others) += 1;
+    }
+    SDL_RemoveTimer(timer);
+    EXPECT_EQ(frames, 1);
+    EXPECT_EQ(others, queued);
+}
+
+// Leaving, by the close event or the quit button, takes the frame timer
+// along: nothing fires into whatever runs next.
+TEST_F(LoopTest, LeavingRemovesTheFrameTimer) {
+    for (bool byQuitButton : {false, true}) {
+        drainEvents();
+        if (byQuitButton) {
+            gameState.quitRequested = 1;
+            pushEvent(SDL_USEREVENT);
+        } else {
+            pushEvent(SDL_QUIT);
+        }
+        runGameLoop(&answers, tree, video.screen, &tiles);
+        EXPECT_EQ(frameTimer.id, nullptr);
+        SDL_Delay(RESTING_FRAME_MS + FIRST_FRAME_MS);
+        SDL_Event event;
+        int frames = 0;
+        while (SDL_PollEvent(&event) == 1) frames += event.type == SDL_USEREVENT;
+        EXPECT_EQ(frames, 0) << (byQuitButton ? "quit button" : "close event");
+        gameState.quitRequested = 0;
+    }
+}
+
 // Scripted input, pushed from a timer while the real loop runs.
 struct Script {
     std::vector<SDL_Event> events;

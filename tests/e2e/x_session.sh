@@ -1,0 +1,69 @@
+# Sourced by the window tests: a private Xvfb on a free display, the game run
+# under it as a direct child (no wrapper between, so ending $gamePid ends the
+# game), and both ended on every way out of the test: its own end, a
+# failure, Ctrl-C or SIGTERM. The caller sets `game` and `work` (a fresh
+# directory, removed at the end) before sourcing; a function `keepEvidence`,
+# when defined, runs before the directory goes.
+
+xvfbPid=
+gamePid=
+gameStatus=
+
+endSession() {
+    if [[ -n $gamePid ]]; then
+        kill -9 "$gamePid" 2>/dev/null || true
+        wait "$gamePid" 2>/dev/null || true
+    fi
+    if [[ -n $xvfbPid ]]; then
+        kill "$xvfbPid" 2>/dev/null || true
+        wait "$xvfbPid" 2>/dev/null || true
+    fi
+    if declare -F keepEvidence >/dev/null; then keepEvidence || true; fi
+    rm -rf "$work"
+}
+trap endSession EXIT
+trap 'exit 1' INT TERM HUP
+
+fail() {
+    echo "FAIL: $*" >&2
+    [[ -f $work/game.log ]] && sed 's/^/game: /' "$work/game.log" >&2
+    exit 1
+}
+
+# -noreset: the classic SDL sometimes failed to connect to a resetting server.
+startXvfb() {
+    Xvfb -displayfd 3 -screen 0 800x600x24 -noreset -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    xvfbPid=$!
+    for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
+    [[ -s $work/display ]] || fail "Xvfb did not start"
+    export DISPLAY=":$(cat "$work/display")"
+}
+
+stopXvfb() {
+    kill "$xvfbPid"
+    wait "$xvfbPid" 2>/dev/null || true
+    xvfbPid=
+}
+
+# launchGame DIR ARGUMENTS...: starts the game in DIR, its output in
+# $work/game.log, and waits for its window ($window).
+launchGame() {
+    local dir=$1
+    shift
+    (cd "$dir" && exec "$game" "$@") >"$work/game.log" 2>&1 &
+    gamePid=$!
+    window=$(timeout 30 xdotool search --sync --name '^Wordtanglery$' | head -1) || fail "no game window"
+}
+
+# awaitGameEnd SECONDS: 0 once the game has ended within SECONDS, its exit
+# status in $gameStatus; 1 while it still runs.
+awaitGameEnd() {
+    for _ in $(seq $(($1 * 10))); do
+        kill -0 "$gamePid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$gamePid" 2>/dev/null && return 1
+    gameStatus=0
+    wait "$gamePid" || gameStatus=$?
+    gamePid=
+}
