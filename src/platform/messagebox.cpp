@@ -1,10 +1,15 @@
 #include "platform/messagebox.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
-#include <cstring>
+
+#include "platform/videodriver.h"
 
 namespace {
 
@@ -19,11 +24,49 @@ int isSet(const char* name) {
     return value != nullptr && value[0] != '\0';
 }
 
+// SDL2 shows the dialog from a child process that it forks and waits for;
+// the child shares the game's display connection, so it keeps the game's
+// window on screen too.
+char dialogChildrenPath[64];
+
+// A game stopped (SIGTERM, SIGINT) while its dialog waits ends at once and
+// takes the dialog's child with it. Only async-signal-safe calls.
+void endWhileDialogWaits(int) {
+    int children = open(dialogChildrenPath, O_RDONLY);
+    if (children >= 0) {
+        char list[256];
+        ssize_t length = read(children, list, sizeof list - 1);
+        close(children);
+        pid_t child = 0;
+        for (ssize_t i = 0; i < length; ++i) {
+            if (list[i] >= '0' && list[i] <= '9') {
+                child = child * 10 + (list[i] - '0');
+            } else {
+                if (child > 0) kill(child, SIGKILL);
+                child = 0;
+            }
+        }
+        if (child > 0) kill(child, SIGKILL);
+    }
+    _exit(1);
+}
+
+// Once SDL is up, its own handlers turn SIGTERM and SIGINT into quit events
+// that nobody reads while the dialog waits: a game being stopped must still
+// stop.
+void stopOnSignalsWhileDialogWaits() {
+    snprintf(dialogChildrenPath, sizeof dialogChildrenPath, "/proc/self/task/%d/children", static_cast<int>(getpid()));
+    struct sigaction action {};
+    action.sa_handler = endWhileDialogWaits;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+
 }  // namespace
 
 int errorDialogPossible() {
-    const char* driver = getenv("SDL_VIDEODRIVER");
-    if (driver != nullptr && (strcmp(driver, "dummy") == 0 || strcmp(driver, "offscreen") == 0)) return 0;
+    if (headlessVideoDriver(getenv("SDL_VIDEODRIVER"))) return 0;
     return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
 }
 
@@ -34,6 +77,7 @@ int showErrorDialog(const char* text) {
     // dependency in disguise.
     void* sdl2 = dlopen(SDL2_LIBRARY, RTLD_LAZY | RTLD_NOLOAD);
     if (sdl2 == nullptr) return 0;
+    stopOnSignalsWhileDialogWaits();
     auto show = reinterpret_cast<ShowSimpleMessageBox>(dlsym(sdl2, "SDL_ShowSimpleMessageBox"));
     int shown = show != nullptr && show(SDL2_MESSAGEBOX_ERROR, DIALOG_TITLE, text, nullptr) == 0;
     dlclose(sdl2);

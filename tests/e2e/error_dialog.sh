@@ -28,6 +28,10 @@ fail() {
 
 # A data tree without any word list: the first start-up failure.
 mkdir -p "$work/run/i18n"
+# And one whose list gives no game: the failure comes once SDL is up.
+mkdir -p "$work/noseed/i18n/t"
+echo cat >"$work/noseed/i18n/t/wordlist.txt"
+ln -s "$(dirname "$0")/../../data/audio" "$work/noseed/audio"
 export ASAN_OPTIONS=detect_leaks=0 LANG=C
 
 Xvfb -displayfd 3 -screen 0 800x600x24 -noreset -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
@@ -76,4 +80,25 @@ closeWith() {
 pressReturn() { xdotool key --window "$1" Return; }
 closeWith "Return" pressReturn
 closeWith "close button" "$closeWindow"
+
+# Stopped while its dialog waits, the game ends and leaves no window behind
+# (SDL2 shows the dialog from a child that holds the game's window too).
+(cd "$work/noseed" && SDL_AUDIODRIVER=dummy exec timeout -k 2 60 "$game" t) >"$work/game.log" 2>&1 &
+gamePid=$!
+for _ in $(seq 150); do
+    [[ $(xwininfo -root -children | grep -c '"Wordtanglery"') -eq 2 ]] && break
+    sleep 0.1
+done
+[[ $(xwininfo -root -children | grep -c '"Wordtanglery"') -eq 2 ]] || fail "no game window and dialog"
+grep -q "cannot pick a seed word" "$work/game.log" || fail "the dialog shows another failure"
+kill -TERM "$gamePid"
+status=0
+wait "$gamePid" || status=$?
+gamePid=
+[[ $status -eq 1 ]] || fail "stopped during its dialog: status $status, not 1"
+for _ in $(seq 20); do
+    xwininfo -root -children | grep -q '"Wordtanglery"' || break
+    sleep 0.1
+done
+xwininfo -root -children | grep -q '"Wordtanglery"' && fail "a window outlived the stopped game"
 echo "dialog waits for the player, dummy driver does not"
