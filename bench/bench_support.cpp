@@ -5,6 +5,7 @@
 
 #include "display/background.h"
 #include "display/glyphs.h"
+#include "display/screen.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ SDL_Surface* loadShippedImage(const char* name) { return loadBmpFile((std::strin
 SDL_Surface* openScreen() {
     setenv("SDL_VIDEODRIVER", "dummy", 1);  // runs anywhere, display or not
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) < 0) return nullptr;
-    SDL_Surface* screen = SDL_SetVideoMode(800, 600, 16, SDL_HWSURFACE | SDL_DOUBLEBUF);
+    SDL_Surface* screen = SDL_SetVideoMode(SCREEN_W, SCREEN_H, SCREEN_BPP, SCREEN_FLAGS);
     if (screen == nullptr) return nullptr;
     letterBank = loadShippedImage("letterBank.bmp");
     smallLetterBank = loadShippedImage("smallLetterBank.bmp");

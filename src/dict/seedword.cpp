@@ -43,7 +43,7 @@ int findSeedToken(FILE* list, long offset, char* out) {
 }
 
 void pickSeedWord(char* out) {
-    const char* path = joinDataPath("wordlist.txt");
+    const char* path = joinDataPath(WORD_LIST_FILE);
     DataFile list = openDataFile(path, WORD_LIST_MAX_BYTES);
     if (list.file == nullptr) {
         fatalError("cannot pick a seed word from %s: the file cannot be opened (%s)", path, list.problem);

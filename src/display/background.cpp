@@ -56,7 +56,7 @@ void gridAdvance(GridCursor* cursor, int letters) {
 
 void drawBackground(const char* path, SDL_Surface* screen, int x, int y) {
     // An image of any other size is refused before SDL allocates for it.
-    SDL_Surface* image = loadSizedBmp(path, WINDOW_W, WINDOW_H);
+    SDL_Surface* image = loadSizedBmp(path, SCREEN_W, SCREEN_H);
     if (image == nullptr) {
         reportError("Couldn't load %s: %s\n", path, SDL_GetError());
         return;
@@ -100,4 +100,4 @@ void drawAnswerGrid(const AnswerEntry* answers, SDL_Surface* screen) {
     }
 }
 
-int answerGridFits(const AnswerEntry* answers) { return answerGridRight(answers) <= WINDOW_W ? 1 : 0; }
+int answerGridFits(const AnswerEntry* answers) { return answerGridRight(answers) <= SCREEN_W ? 1 : 0; }

@@ -6,13 +6,10 @@
 #include <SDL.h>
 
 #include "anagram/answers.h"
-
-// The window the game draws in; the background image has exactly its size.
-constexpr int WINDOW_W = 800;
-constexpr int WINDOW_H = 600;
+#include "display/screen.h"
 
 // Blits the BMP at `path` with its corner at (x, y), magenta transparent.
-// A file that cannot be loaded, or is not WINDOW_W × WINDOW_H, is reported
+// A file that cannot be loaded, or is not of the screen's size, is reported
 // and nothing is drawn.
 void drawBackground(const char* path, SDL_Surface* screen, int x, int y);
 

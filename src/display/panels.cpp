@@ -58,7 +58,7 @@ void paintClock() {
     paintCell(clock, 3, seconds / 10);
     paintCell(clock, 4, seconds % 10);
     markAreaChanged(clock->x, clock->y, clock->w, clock->h);
-    if (remaining > 0 && remaining <= TICKING_SECONDS) playSound("clock-tick");
+    if (remaining > 0 && remaining <= TICKING_SECONDS) playSound(SOUND_CLOCK_TICK);
 }
 
 void paintScore() {

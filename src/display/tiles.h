@@ -11,8 +11,8 @@ constexpr int32_t PLACE_ANSWER = 1;
 constexpr int32_t PLACE_SHUFFLE = 2;
 constexpr int32_t PLACE_PANEL = 3;
 
-// Row geometry shared by the letter rows and the tiles that show them.
-constexpr int ROW_SLOTS = 7;
+// Row geometry shared by the letter rows (ROW_SLOTS slots, game/state.h)
+// and the tiles that show them.
 constexpr int SHUFFLE_ROW_Y = 107;
 constexpr int ANSWER_ROW_Y = 243;
 constexpr int slotX(int slot) { return 80 + 82 * slot; }
@@ -41,6 +41,10 @@ void stepTile(SDL_Surface* screen, Tile* tile, int speed);
 void saveUnder(SDL_Surface* screen, Tile* tile);
 void drawTile(SDL_Surface* screen, Tile* tile);
 void restoreUnder(SDL_Surface* screen, Tile* tile);
+
+// 1 when (x, y) lies on the tile's face where it stands now (also while it
+// slides), its right and bottom edges included.
+int tileContains(const Tile* tile, int x, int y);
 
 int tileMoving(const Tile* tile);
 int tilesMoving(Tile** tiles);

@@ -79,7 +79,7 @@ int dataDirUsable(const char* candidate) {
     char path[TEST_PATH_SIZE];
     size_t length = strlen(candidate);
     const char* slash = (length > 0 && candidate[length - 1] == '/') ? "" : "/";
-    int written = snprintf(path, sizeof path, "%s%swordlist.txt", candidate, slash);
+    int written = snprintf(path, sizeof path, "%s%s%s", candidate, slash, WORD_LIST_FILE);
     // A directory or a FIFO in the list's place is no list (and must not
     // block start-up); its size is the loader's to judge.
     FILE* file = (written >= 0 && written < TEST_PATH_SIZE) ? openDataFile(path, LONG_MAX).file : nullptr;

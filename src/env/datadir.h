@@ -10,6 +10,7 @@ constexpr int TEST_PATH_SIZE = 260;
 // pathBuffer for the longest relative name, "images/smallLetterBank.bmp".
 constexpr int DATA_DIR_MAX_USABLE = 37;
 constexpr const char* FALLBACK_DATA_DIR = "i18n/en_GB/";
+constexpr const char* WORD_LIST_FILE = "wordlist.txt";  // in the data directory
 
 extern char dataDir[DATA_DIR_SIZE];
 extern char pathBuffer[PATH_BUFFER_SIZE];

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "env/datadir.h"
 #include "platform/report.h"
 
 namespace {
@@ -69,7 +70,7 @@ int listLanguages(const char* treeDir, char* out, int outSize) {
     while (const dirent* entry = readdir(directory)) {
         if (entry->d_name[0] == '.' || strlen(entry->d_name) >= LANGUAGE_NAME_SIZE) continue;
         char wordList[DATA_TREE_PATH_SIZE];
-        int length = snprintf(wordList, sizeof wordList, "%s/%s/wordlist.txt", i18n, entry->d_name);
+        int length = snprintf(wordList, sizeof wordList, "%s/%s/%s", i18n, entry->d_name, WORD_LIST_FILE);
         if (length < static_cast<int>(sizeof wordList) && count < MAX_LANGUAGES && isRegularFile(wordList)) {
             snprintf(names[count++], LANGUAGE_NAME_SIZE, "%.*s", LANGUAGE_NAME_SIZE - 1, entry->d_name);
         }

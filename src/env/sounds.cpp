@@ -18,15 +18,15 @@ struct SoundFile {
 };
 
 constexpr SoundFile SOUND_FILES[] = {
-    {"click-answer", "audio/click-answer.wav"},
-    {"click-shuffle", "audio/click-shuffle.wav"},
-    {"foundbig", "audio/foundbig.wav"},
-    {"found", "audio/found.wav"},
-    {"clear", "audio/clearword.wav"},
-    {"duplicate", "audio/duplicate.wav"},
-    {"badword", "audio/badword.wav"},
-    {"shuffle", "audio/shuffle.wav"},
-    {"clock-tick", "audio/clock-tick.wav"},
+    {SOUND_CLICK_ANSWER, "audio/click-answer.wav"},
+    {SOUND_CLICK_SHUFFLE, "audio/click-shuffle.wav"},
+    {SOUND_FOUND_BIG, "audio/foundbig.wav"},
+    {SOUND_FOUND, "audio/found.wav"},
+    {SOUND_CLEAR, "audio/clearword.wav"},
+    {SOUND_DUPLICATE, "audio/duplicate.wav"},
+    {SOUND_BAD_WORD, "audio/badword.wav"},
+    {SOUND_SHUFFLE, "audio/shuffle.wav"},
+    {SOUND_CLOCK_TICK, "audio/clock-tick.wav"},
 };
 
 // The sample in `path`, or null when the file is missing, no regular file,

@@ -11,6 +11,18 @@ struct SoundEffect {
     SoundEffect* next;
 };
 
+// The effects' keys, each spelt once: a misspelt key fails to compile
+// instead of playing nothing.
+constexpr const char* SOUND_CLICK_ANSWER = "click-answer";
+constexpr const char* SOUND_CLICK_SHUFFLE = "click-shuffle";
+constexpr const char* SOUND_FOUND_BIG = "foundbig";
+constexpr const char* SOUND_FOUND = "found";
+constexpr const char* SOUND_CLEAR = "clear";
+constexpr const char* SOUND_DUPLICATE = "duplicate";
+constexpr const char* SOUND_BAD_WORD = "badword";
+constexpr const char* SOUND_SHUFFLE = "shuffle";
+constexpr const char* SOUND_CLOCK_TICK = "clock-tick";
+
 extern SoundEffect* soundList;
 
 // Adds the nine effects in their fixed order.

@@ -15,12 +15,9 @@ constexpr unsigned char KEY_SPACE = 32;
 
 // Sends a letter tile to the other row, with its click.
 void moveTile(Tile* tile, int32_t destination) {
-    int x = moveLetter(destination, &tile->slot);
-    if (x < 0) return;
-    tile->destX = x;
-    tile->destY = destination == PLACE_ANSWER ? ANSWER_ROW_Y : SHUFFLE_ROW_Y;
-    tile->place = destination;
-    playSound(destination == PLACE_ANSWER ? "click-shuffle" : "click-answer");
+    if (sendTileToRow(tile, destination)) {
+        playSound(destination == PLACE_ANSWER ? SOUND_CLICK_SHUFFLE : SOUND_CLICK_ANSWER);
+    }
 }
 
 bool onButton(ButtonIndex button, int x, int y) {
@@ -30,7 +27,7 @@ bool onButton(ButtonIndex button, int x, int y) {
 
 void requestShuffle() {
     gameState.shuffleRequested = 1;
-    playSound("shuffle");
+    playSound(SOUND_SHUFFLE);
 }
 
 }  // namespace
@@ -63,8 +60,7 @@ void onKeyRelease(const SDL_Event* event, AnswerEntry* answers, Tile** tiles) {
 void onMouseDown(int x, int y, AnswerEntry* answers, Tile** tiles) {
     if (!gameState.inputLocked) {
         for (Tile* tile = *tiles; tile != nullptr && tile->place != PLACE_PANEL; tile = tile->next) {
-            // Both edges count: a click one pixel right of or below the face still hits it.
-            if (x >= tile->x && x <= tile->x + tile->w && y >= tile->y && y <= tile->y + tile->h) {
+            if (tileContains(tile, x, y)) {
                 moveTile(tile, tile->place == PLACE_SHUFFLE ? PLACE_ANSWER : PLACE_SHUFFLE);
                 break;
             }

@@ -16,11 +16,11 @@ void judgeGuess(const char* row, AnswerEntry* answers) {
     AnswerEntry* match = answers;
     while (match != nullptr && strcmp(match->text, guess) != 0) match = match->next;
     if (match == nullptr) {
-        playSound("badword");
+        playSound(SOUND_BAD_WORD);
         return;
     }
     if (match->revealed) {
-        playSound("duplicate");
+        playSound(SOUND_DUPLICATE);
         gameState.redrawAnswers = 1;
         return;
     }
@@ -30,9 +30,9 @@ void judgeGuess(const char* row, AnswerEntry* answers) {
     gameState.foundCount += 1;
     if (length == gameState.seedLength) {
         gameState.fullWordFound = 1;
-        playSound("foundbig");
+        playSound(SOUND_FOUND_BIG);
     } else {
-        playSound("found");
+        playSound(SOUND_FOUND);
     }
     if (gameState.foundCount == gameState.answerCount) {
         // A completed game counts its score twice.

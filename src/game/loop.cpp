@@ -94,7 +94,7 @@ int runWorkPhase(AnswerEntry** answers, const WordTreeNode* tree, SDL_Surface* s
         memcpy(gameState.shuffleRow, row, ROW_SIZE);
     }
     if (gameState.clearRequested) {
-        if (returnAnswerTiles(tiles) > 0) playSound("clear");
+        if (returnAnswerTiles(tiles) > 0) playSound(SOUND_CLEAR);
         gameState.clearRequested = 0;
     }
     return gameState.quitRequested ? 1 : 0;

@@ -30,21 +30,24 @@ int moveLetter(int destination, int32_t* slot) {
     return slotX(to);
 }
 
+int sendTileToRow(Tile* tile, int32_t destination) {
+    int x = moveLetter(destination, &tile->slot);
+    if (x < 0) return 0;
+    tile->destX = x;
+    tile->destY = destination == PLACE_ANSWER ? ANSWER_ROW_Y : SHUFFLE_ROW_Y;
+    tile->place = destination;
+    return 1;
+}
+
 int returnAnswerTiles(Tile** tiles) {
     Tile* bySlot[ROW_SLOTS] = {};
-    int count = 0;
     for (Tile* tile = *tiles; tile != nullptr; tile = tile->next) {
-        if (tile->place != PLACE_ANSWER) continue;
-        tile->destY = SHUFFLE_ROW_Y;
-        tile->place = PLACE_SHUFFLE;
-        if (tile->slot >= 0 && tile->slot < ROW_SLOTS) bySlot[tile->slot] = tile;
-        ++count;
+        if (tile->place == PLACE_ANSWER && tile->slot >= 0 && tile->slot < ROW_SLOTS) bySlot[tile->slot] = tile;
     }
     // Left to right, so each letter takes the leftmost free slot in turn.
+    int count = 0;
     for (Tile* tile : bySlot) {
-        if (tile == nullptr) continue;
-        int x = moveLetter(PLACE_SHUFFLE, &tile->slot);
-        if (x >= 0) tile->destX = x;
+        if (tile != nullptr) count += sendTileToRow(tile, PLACE_SHUFFLE);
     }
     return count;
 }

@@ -10,6 +10,12 @@
 // row) refuses the move: nothing changes and the result is -1.
 int moveLetter(int destination, int32_t* slot);
 
+// Sends a letter tile to the `destination` row (PLACE_ANSWER or
+// PLACE_SHUFFLE): the row strings, the tile's slot, destination and place
+// all change together. Returns 1, or 0 when that row is full (nothing
+// changes).
+int sendTileToRow(Tile* tile, int32_t destination);
+
 // Sends every answer-row tile back to the shuffle row; returns how many.
 int returnAnswerTiles(Tile** tiles);
 

@@ -15,6 +15,8 @@
 #include "game/state.h"
 #include "platform/report.h"
 
+static_assert(ROW_SLOTS == SEED_LETTERS, "a letter row holds exactly one seed's letters");
+
 namespace {
 
 // A seed the player can play: every letter has a tile glyph and a key.
@@ -46,10 +48,11 @@ void chooseSeed(AnswerEntry** answers, const WordTreeNode* tree, char (&searchWo
         answerListSort(answers);
         if (answerGridFits(*answers) == 1) return;
     }
-    // pickSeedWord leaves the word list's path in pathBuffer.
+    char listPath[TEST_PATH_SIZE];
+    snprintf(listPath, sizeof listPath, "%s%s", dataDir, WORD_LIST_FILE);
     fatalError("no seven-letter word in %s has between %d and %d answers, in letters a-z and with an answer grid "
                "that fits the window",
-               pathBuffer, MIN_ANSWERS, MAX_ANSWERS);
+               listPath, MIN_ANSWERS, MAX_ANSWERS);
 }
 
 }  // namespace
@@ -75,7 +78,7 @@ void startGame(AnswerEntry** answers, const WordTreeNode* tree, SDL_Surface* scr
     searchWord[SEED_LETTERS] = '\0';
     scrambleSeed(searchWord);
     memcpy(gameState.shuffleRow, searchWord, ROW_SIZE);  // seven letters and the terminator
-    memcpy(gameState.answerRow, "#######", ROW_SIZE);
+    memcpy(gameState.answerRow, GameState{}.answerRow, ROW_SIZE);
 
     makeLetterTiles(tiles, screen);
     makeClockTile(tiles, screen);

@@ -8,13 +8,16 @@
 
 struct Tile;
 
-constexpr int ROW_SIZE = 8;  // seven slots and the terminator
+constexpr int ROW_SLOTS = 7;
+constexpr int ROW_SIZE = ROW_SLOTS + 1;  // the slots and the terminator
 constexpr char FREE_SLOT = '#';
 constexpr int GAME_SECONDS = 300;
 constexpr int MIN_ANSWERS = 6;
 constexpr int MAX_ANSWERS = 77;
 
 struct GameState {
+    // The empty row, all free slots, is spelt here alone: set-up copies it
+    // from a fresh record.
     char shuffleRow[ROW_SIZE] = "#######";
     char answerRow[ROW_SIZE] = "#######";
     char seedWord[32] = "";

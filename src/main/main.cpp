@@ -8,6 +8,7 @@
 #include "anagram/answers.h"
 #include "dict/wordtree.h"
 #include "display/glyphs.h"
+#include "display/screen.h"
 #include "display/tiles.h"
 #include "env/buttons.h"
 #include "env/datadir.h"
@@ -22,9 +23,6 @@
 
 namespace {
 
-constexpr int SCREEN_W = 800;
-constexpr int SCREEN_H = 600;
-constexpr int SCREEN_BPP = 16;
 constexpr int AUDIO_RATE = 22050;
 constexpr int AUDIO_CHANNELS = 1;
 constexpr int AUDIO_BUFFER = 256;
@@ -63,7 +61,7 @@ int main(int argc, char** argv) {
     finishDataDir();
 
     WordTreeNode* wordTree = nullptr;
-    if (wordTreeLoad(&wordTree, joinDataPath("wordlist.txt")) == 0) {
+    if (wordTreeLoad(&wordTree, joinDataPath(WORD_LIST_FILE)) == 0) {
         fatalError("failed to open word list file");
     }
 
@@ -82,7 +80,7 @@ int main(int argc, char** argv) {
     }
 
     SDL_Surface* windowIcon = setWindowIcon();
-    SDL_Surface* screen = SDL_SetVideoMode(SCREEN_W, SCREEN_H, SCREEN_BPP, SDL_HWSURFACE | SDL_DOUBLEBUF);
+    SDL_Surface* screen = SDL_SetVideoMode(SCREEN_W, SCREEN_H, SCREEN_BPP, SCREEN_FLAGS);
     if (screen == nullptr) {
         fatalError("Unable to set 800x600 video: %s", SDL_GetError());
     }

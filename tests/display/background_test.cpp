@@ -171,7 +171,7 @@ using BackgroundTest = GridTest;
 TEST_F(BackgroundTest, ImageIsDrawnWithMagentaTransparent) {
     TempDir dir;
     // Six pixels at the corner of a window-sized image, magenta elsewhere.
-    SDL_Surface* image = SDL_CreateRGBSurface(SDL_SWSURFACE, WINDOW_W, WINDOW_H, 24, 0xFF0000, 0x00FF00, 0x0000FF, 0);
+    SDL_Surface* image = SDL_CreateRGBSurface(SDL_SWSURFACE, SCREEN_W, SCREEN_H, 24, 0xFF0000, 0x00FF00, 0x0000FF, 0);
     SDL_FillRect(image, nullptr, SDL_MapRGB(image->format, 255, 0, 255));
     const Uint8 colours[6][3] = {{248, 0, 0}, {0, 252, 0}, {0, 0, 248}, {255, 0, 255}, {8, 4, 8}, {255, 255, 255}};
     for (int i = 0; i < 6; ++i) {

@@ -55,11 +55,7 @@ struct DealtTiles {
     }
 
     // Moves a tile as the input handlers do.
-    void send(Tile& tile, int32_t destination) {
-        tile.destX = moveLetter(destination, &tile.slot);
-        tile.destY = destination == PLACE_ANSWER ? ANSWER_ROW_Y : SHUFFLE_ROW_Y;
-        tile.place = destination;
-    }
+    void send(Tile& tile, int32_t destination) { sendTileToRow(&tile, destination); }
 
     // Every letter tile shows the letter its row string holds at its slot,
     // and is bound for that slot.

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <vector>
 
+#include "display/screen.h"
 #include "env/sounds.h"
 
 namespace {
@@ -93,7 +94,7 @@ int channelsPlaying(const char* key) {
 
 VideoSession::VideoSession() {
     if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO) < 0) return;
-    screen = SDL_SetVideoMode(800, 600, 16, SDL_HWSURFACE | SDL_DOUBLEBUF);
+    screen = SDL_SetVideoMode(SCREEN_W, SCREEN_H, SCREEN_BPP, SCREEN_FLAGS);
 }
 
 VideoSession::~VideoSession() { SDL_Quit(); }
