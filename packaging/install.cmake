@@ -1,0 +1,68 @@
+# Installation as Debian lays out a game: the program in games/, its data
+# tree in share/games/wordtanglery/, and the desktop entry, icons, AppStream
+# metainfo, manual page and copyright where desktops and dpkg look for them.
+# CPack turns the same rules into a .deb (tools/make-deb).
+
+# The AppStream id, as in the metainfo's <id>: the maintainers' mail host
+# reversed, the only domain the project has.
+set(WT_APP_ID "example.c_seed_03e3f84d.wordtanglery")
+set(WT_INSTALLED_BINARY "${CMAKE_INSTALL_PREFIX}/games/wordtanglery")
+set(WT_PACKAGING_OUT "${CMAKE_BINARY_DIR}/packaging")
+
+install(TARGETS wordtanglery RUNTIME DESTINATION games)
+
+# The data tree: what the game opens, nothing else. The word lists' notices
+# are in the copyright file.
+set(WT_DATA_DEST "${CMAKE_INSTALL_DATADIR}/games/wordtanglery")
+install(DIRECTORY data/audio data/i18n DESTINATION "${WT_DATA_DEST}"
+  PATTERN "COPYING*" EXCLUDE)
+install(FILES data/icon.bmp DESTINATION "${WT_DATA_DEST}")
+
+configure_file(packaging/wordtanglery.desktop.in "${WT_PACKAGING_OUT}/wordtanglery.desktop" @ONLY)
+install(FILES "${WT_PACKAGING_OUT}/wordtanglery.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+foreach(size 16 32 48 64 128 256)
+  install(FILES packaging/icons/hicolor/${size}x${size}/apps/wordtanglery.png
+    DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps")
+endforeach()
+install(FILES packaging/wordtanglery.metainfo.xml
+  DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo" RENAME "${WT_APP_ID}.metainfo.xml")
+
+# Manual page and changelog compressed as Debian ships them; -n leaves out
+# the name and time stamp, so two builds give the same bytes.
+configure_file(packaging/wordtanglery.6.in "${WT_PACKAGING_OUT}/wordtanglery.6" @ONLY)
+add_custom_command(OUTPUT "${WT_PACKAGING_OUT}/wordtanglery.6.gz"
+  COMMAND gzip -9n -c "${WT_PACKAGING_OUT}/wordtanglery.6" > "${WT_PACKAGING_OUT}/wordtanglery.6.gz"
+  DEPENDS "${WT_PACKAGING_OUT}/wordtanglery.6" VERBATIM)
+add_custom_command(OUTPUT "${WT_PACKAGING_OUT}/changelog.gz"
+  COMMAND gzip -9n -c "${CMAKE_SOURCE_DIR}/packaging/changelog" > "${WT_PACKAGING_OUT}/changelog.gz"
+  DEPENDS packaging/changelog VERBATIM)
+add_custom_target(wt_packaging_files ALL
+  DEPENDS "${WT_PACKAGING_OUT}/wordtanglery.6.gz" "${WT_PACKAGING_OUT}/changelog.gz")
+install(FILES "${WT_PACKAGING_OUT}/wordtanglery.6.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
+install(FILES packaging/copyright "${WT_PACKAGING_OUT}/changelog.gz" DESTINATION "${CMAKE_INSTALL_DOCDIR}")
+install(FILES packaging/lintian-overrides DESTINATION "${CMAKE_INSTALL_DATADIR}/lintian/overrides"
+  RENAME wordtanglery)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME wordtanglery)
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_PACKAGE_CONTACT "Wordtanglery maintainers <maintainers@users.noreply.c-seed-03e3f84d.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "anagram game: find every word hidden in seven letters")
+# CPack puts the summary in front of the description as its first line.
+set(CPACK_PACKAGE_DESCRIPTION "Each game of Wordtanglery draws a random seven-letter word, scrambles its
+letters and gives you five minutes to find every word of three or more
+letters that they spell. Type letters or click the tiles to build a guess.
+A seven-letter word carries your score into the next game; finding every
+word doubles the points of the game.
+.
+Word lists are included for British and American English, German and
+Italian.")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_STRIP_FILES ON)
+# The desktop entry names the binary by its absolute path: package it where
+# it was configured to go.
+set(CPACK_PACKAGING_INSTALL_PREFIX "${CMAKE_INSTALL_PREFIX}")
+include(CPack)
