@@ -3,9 +3,9 @@
 wngerman writes every noun with a capital, like names and abbreviations. The
 hunspell-de-de dictionary comes from the same source (igerman98) and tells
 them apart through its affix flags: a noun's stem carries inflection flags
-(plural endings and the like) or the compounding flag, while a name carries
-none or only the genitive "s" (flag S), and an abbreviation is stored with
-its period ("Abk.").
+(plural endings and the like), while a name carries none but the genitive
+"s" and the compounding and place-adjective flags, and an abbreviation is
+stored with its period ("Abk.").
 """
 
 import collections
@@ -19,7 +19,11 @@ NEEDS_AFFIX = "h"
 ONLY_IN_COMPOUND = "o"
 FORBIDDEN = "d"
 NO_SUGGESTION = "n"
-NAME_FLAGS = ("", "S")
+# Names take the genitive (S), the compounding flag (m) and the adjective
+# of a place ("Londoner", R): "Isar/m", "Korea/Sm", "London/RSm". Real
+# nouns with no other flag ("Abo/S", "Nacken/Sm") must come from another
+# source.
+NAME_FLAGS = set("SmR")
 
 
 def read_suffixes(aff_path):
@@ -87,7 +91,7 @@ class NounRule:
         for stem, flags in stems:
             if FORBIDDEN in flags:
                 continue
-            is_name = flags.replace(NO_SUGGESTION, "") in NAME_FLAGS
+            is_name = set(flags.replace(NO_SUGGESTION, "")) <= NAME_FLAGS
             for form in word_forms(stem, flags, suffixes):
                 self.name_form[form] = self.name_form.get(form, True) and is_name
 

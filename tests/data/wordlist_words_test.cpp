@@ -1,0 +1,81 @@
+// Words whose presence or absence a reader of the language checked in the
+// shipped German and Italian lists: names, vulgar words, forms only ever
+// written and verse forms stay out; everyday words the sources missed stay
+// in. A change to the generator or its sources that brings one back fails
+// here.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "support/testutil.h"
+
+namespace {
+
+std::set<std::string> listWords(const std::string& language) {
+    std::istringstream stream(readFile(WT_SOURCE_DIR "/data/i18n/" + language + "/wordlist.txt"));
+    std::set<std::string> words;
+    for (std::string word; stream >> word;) words.insert(word);
+    return words;
+}
+
+TEST(WordListWords, ReviewedWordsAreInOrOut) {
+    const struct {
+        const char* language;
+        const char* word;
+        bool listed;
+    } cases[] = {
+        // Names that hunspell flags like nouns, and brands.
+        {"de", "isar", false},
+        {"de", "elbe", false},
+        {"de", "sri", false},
+        {"de", "ukraine", false},
+        {"de", "nepal", false},
+        {"de", "london", false},
+        {"de", "opel", false},
+        // Nouns that hunspell flags like names.
+        {"de", "abo", true},
+        {"de", "lok", true},
+        {"de", "uni", true},
+        {"de", "nacken", true},
+        {"de", "tofu", true},
+        // Vulgar seeds.
+        {"de", "bumsten", false},
+        {"de", "kotzten", false},
+        // Forms only ever written: subordinate clause, subjunctive, "ihr".
+        {"de", "umgosst", false},
+        {"de", "aufhobt", false},
+        {"de", "stakest", false},
+        {"de", "hobt", false},
+        // ... while the forms a player says stay.
+        {"de", "hob", true},
+        {"de", "warst", true},
+        {"de", "waere", true},
+        {"de", "sagtest", true},
+        // Verse forms, archaic words, slurs.
+        {"it", "cuor", false},
+        {"it", "onor", false},
+        {"it", "suon", false},
+        {"it", "iosa", false},
+        {"it", "staio", false},
+        {"it", "zingaro", false},
+        {"it", "culo", false},
+        {"it", "virasti", false},
+        // Everyday words and loans.
+        {"it", "bici", true},
+        {"it", "sauna", true},
+        {"it", "tram", true},
+        {"it", "film", true},
+        {"it", "per", true},
+        {"it", "antenne", true},
+    };
+    const std::set<std::string> german = listWords("de");
+    const std::set<std::string> italian = listWords("it");
+    for (const auto& c : cases) {
+        const std::set<std::string>& words = std::string(c.language) == "de" ? german : italian;
+        EXPECT_EQ(words.count(c.word) == 1, c.listed) << c.language << " " << c.word;
+    }
+}
+
+}  // namespace
