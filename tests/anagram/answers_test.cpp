@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "support/answers.h"
+
 namespace {
 
 // Owns a list for one test and frees it on every path.
@@ -15,16 +17,11 @@ struct AnswerListTest : ::testing::Test {
     void add(const std::vector<std::string>& words) {
         for (const std::string& word : words) answerListAdd(&list, word.c_str());
     }
-    std::vector<std::string> texts() const {
-        std::vector<std::string> result;
-        for (const AnswerEntry* entry = list; entry != nullptr; entry = entry->next) result.push_back(entry->text);
-        return result;
-    }
 };
 
 TEST_F(AnswerListTest, AddPushesNewWordsAtTheFrontAndIgnoresRepeats) {
     add({"tea", "eat", "tea", "ate", "eat"});
-    EXPECT_EQ(texts(), (std::vector<std::string>{"ate", "eat", "tea"}));
+    EXPECT_EQ(answerTexts(list), (std::vector<std::string>{"ate", "eat", "tea"}));
     EXPECT_EQ(answerListCount(list), 3);
     for (const AnswerEntry* entry = list; entry != nullptr; entry = entry->next) {
         EXPECT_EQ(entry->letters, 3);
@@ -37,7 +34,7 @@ TEST_F(AnswerListTest, AddKeepsItsOwnCopyOfTheWord) {
     char word[] = "seat";
     answerListAdd(&list, word);
     word[0] = 'm';
-    EXPECT_EQ(texts(), (std::vector<std::string>{"seat"}));
+    EXPECT_EQ(answerTexts(list), (std::vector<std::string>{"seat"}));
 }
 
 TEST_F(AnswerListTest, WordsDifferingInCaseAreTwoEntries) {
@@ -63,7 +60,7 @@ TEST_F(AnswerListTest, SortOrdersByLengthThenBytes) {
         AnswerEntry* head = list;
         answerListSort(&list);
         EXPECT_EQ(list, head) << "the head entry stays in place";
-        EXPECT_EQ(texts(), c.sorted);
+        EXPECT_EQ(answerTexts(list), c.sorted);
         for (const AnswerEntry* entry = list; entry != nullptr; entry = entry->next) {
             EXPECT_EQ(entry->letters, static_cast<int32_t>(std::string(entry->text).size())) << entry->text;
         }

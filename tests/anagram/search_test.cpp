@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "support/answers.h"
+#include "support/testutil.h"
+
 namespace {
 
 constexpr long LOOKUPS_PER_SEED = 13650;  // 210 + 840 + 2,520 + 5,040 + 5,040
@@ -32,14 +35,9 @@ struct SearchTest : ::testing::Test {
         findSubAnagrams(&list, tree, "", seedWithSeparator);
         return subAnagramLookups - before;
     }
-    std::vector<std::string> texts() const {
-        std::vector<std::string> result;
-        for (const AnswerEntry* entry = list; entry != nullptr; entry = entry->next) result.push_back(entry->text);
-        return result;
-    }
     std::vector<std::string> sortedTexts() {
         answerListSort(&list);
-        return texts();
+        return answerTexts(list);
     }
 };
 
@@ -69,7 +67,7 @@ TEST_F(SearchTest, AnswersArriveInTheOrderOfTheEnumeration) {
     addWords({"abc", "acb", "bac", "bca", "cab", "cba"});
     search("abc ");
     // Pushed at the front as found: cba, cab, acb, abc, bac, bca.
-    EXPECT_EQ(texts(), (std::vector<std::string>{"bca", "bac", "abc", "acb", "cab", "cba"}));
+    EXPECT_EQ(answerTexts(list), (std::vector<std::string>{"bca", "bac", "abc", "acb", "cab", "cba"}));
 }
 
 TEST_F(SearchTest, ShortTailsLookNothingUp) {
@@ -83,9 +81,9 @@ TEST_F(SearchTest, ShortTailsLookNothingUp) {
 TEST_F(SearchTest, ASecondSearchAddsNothing) {
     addWords({"tea", "eat", "ate", "seat"});
     search("seating ");
-    std::vector<std::string> first = texts();
+    std::vector<std::string> first = answerTexts(list);
     search("seating ");
-    EXPECT_EQ(texts(), first);
+    EXPECT_EQ(answerTexts(list), first);
     EXPECT_EQ(answerListCount(list), 4);
 }
 
@@ -106,7 +104,7 @@ TEST_F(SearchTest, LongHeadAndTailAreSearchedLikeShortOnes) {
     findSubAnagrams(&list, tree, " abcdefghijklmn", "op");
     // The head takes the tail's last letter first, then the one left over.
     EXPECT_EQ(subAnagramLookups - before, 2);
-    EXPECT_EQ(texts(), (std::vector<std::string>{"abcdefghijklmnpo"}));
+    EXPECT_EQ(answerTexts(list), (std::vector<std::string>{"abcdefghijklmnpo"}));
 }
 
 TEST(RotateLeft, MovesTheFirstCharacterToTheEnd) {
@@ -156,7 +154,7 @@ bool lengthThenBytes(const std::string& a, const std::string& b) {
 // About a thousand seeds, every n-th seven-letter word of the list: all
 // 7,300 take 40 s under the sanitizers and find nothing more.
 TEST_F(SearchTest, ShippedListMatchesBruteForceForSampledSevenLetterWords) {
-    const std::string path = std::string(WT_SOURCE_DIR) + "/data/i18n/en_GB/wordlist.txt";
+    const std::string path = sourcePath("data/i18n/en_GB/wordlist.txt");
     ASSERT_EQ(wordTreeLoad(&tree, path.c_str()), 1) << path;
 
     std::vector<ListedWord> candidates;

@@ -3,25 +3,15 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <utility>
+
+#include "support/pixels.h"
+#include "support/testutil.h"
 
 namespace {
 
-struct Rgb {
-    int r, g, b;
-};
-
-Rgb pixelAt(SDL_Surface* surface, int x, int y) {
-    const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
-    Uint32 value = 0;
-    std::memcpy(&value, row + x * surface->format->BytesPerPixel, surface->format->BytesPerPixel);
-    Uint8 r, g, b;
-    SDL_GetRGB(value, surface->format, &r, &g, &b);
-    return {r, g, b};
-}
-
 TEST(WindowIconTest, IsA32PixelPictureKeyedByExactMagentaWithoutFringe) {
-    SDL_Surface* icon = SDL_LoadBMP(WT_SOURCE_DIR "/data/icon.bmp");
+    SDL_Surface* icon = SDL_LoadBMP(sourcePath("data/icon.bmp").c_str());
     ASSERT_NE(icon, nullptr) << SDL_GetError();
     EXPECT_EQ(icon->w, 32);
     EXPECT_EQ(icon->h, 32);
@@ -29,7 +19,7 @@ TEST(WindowIconTest, IsA32PixelPictureKeyedByExactMagentaWithoutFringe) {
     int keyed = 0;
     for (int y = 0; y < icon->h; ++y) {
         for (int x = 0; x < icon->w; ++x) {
-            Rgb c = pixelAt(icon, x, y);
+            Rgb c = rgbAt(icon, x, y);
             if (c.r == 255 && c.g == 0 && c.b == 255) {
                 ++keyed;
                 continue;
@@ -41,7 +31,7 @@ TEST(WindowIconTest, IsA32PixelPictureKeyedByExactMagentaWithoutFringe) {
     }
     // The corners show the desktop; most of the square shows the tiles.
     for (auto [x, y] : {std::pair{0, 0}, std::pair{31, 0}, std::pair{0, 31}, std::pair{31, 31}}) {
-        Rgb c = pixelAt(icon, x, y);
+        Rgb c = rgbAt(icon, x, y);
         EXPECT_TRUE(c.r == 255 && c.g == 0 && c.b == 255) << "corner " << x << "," << y;
     }
     EXPECT_GT(keyed, 0);

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -17,15 +16,14 @@
 #include <string>
 #include <vector>
 
+#include "display/screen.h"
 #include "env/buttons.h"
+#include "support/pixels.h"
+#include "support/testutil.h"
 
 namespace {
 
-const std::string I18N = WT_SOURCE_DIR "/data/i18n";
-
-struct Rgb {
-    int r, g, b;
-};
+const std::string I18N = sourcePath("data/i18n");
 
 struct SurfaceFree {
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
@@ -43,15 +41,6 @@ std::vector<std::string> languages() {
 
 Surface loadImage(const std::string& lang, const std::string& name) {
     return Surface(SDL_LoadBMP((I18N + "/" + lang + "/images/" + name).c_str()));
-}
-
-Rgb pixel(SDL_Surface* surface, int x, int y) {
-    const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
-    Uint32 value = 0;
-    std::memcpy(&value, row + x * surface->format->BytesPerPixel, surface->format->BytesPerPixel);
-    Uint8 r, g, b;
-    SDL_GetRGB(value, surface->format, &r, &g, &b);
-    return {r, g, b};
 }
 
 // Magenta, or a colour the 16-bit screen cannot tell from it.
@@ -88,12 +77,12 @@ Blend blendAgainst(SDL_Surface* glyphs, Rgb under) {
     Blend blend{under, 0};
     for (int y = 0; y < glyphs->h; ++y)
         for (int x = 0; x < glyphs->w; ++x) {
-            const Rgb c = pixel(glyphs, x, y);
+            const Rgb c = rgbAt(glyphs, x, y);
             if (!isMagenta(c) && distance2(c, under) > distance2(blend.ink, under)) blend.ink = c;
         }
     for (int y = 0; y < glyphs->h; ++y)
         for (int x = 0; x < glyphs->w; ++x) {
-            const Rgb c = pixel(glyphs, x, y);
+            const Rgb c = rgbAt(glyphs, x, y);
             if (!isMagenta(c)) blend.worst = std::max(blend.worst, offBlendLine(c, under, blend.ink));
         }
     return blend;
@@ -145,7 +134,7 @@ struct Layout {
 
 Layout paintedLayout(const std::string& lang) {
     Layout layout;
-    std::ifstream in(WT_SOURCE_DIR "/tools/art/layout-" + lang + ".txt");
+    std::ifstream in(sourcePath("tools/art/layout-" + lang + ".txt"));
     std::string line;
     while (std::getline(in, line)) {
         if (line.empty() || line[0] == '#') continue;
@@ -177,7 +166,7 @@ TEST_F(ImagesTest, EveryLanguageShipsTheFourImagesAsUncompressedBmps) {
         {"letterBank.bmp", 26 * 80, 90, 24},
         {"smallLetterBank.bmp", 26 * 10, 16, 24},
         {"numberBank.bmp", 12 * 18, 32, 24},
-        {"background.bmp", 800, 600, 16},
+        {"background.bmp", SCREEN_W, SCREEN_H, SCREEN_BPP},
     };
     const std::vector<std::string> langs = languages();
     for (const char* expected : {"en_GB", "en_US", "de", "it"})
@@ -190,7 +179,7 @@ TEST_F(ImagesTest, EveryLanguageShipsTheFourImagesAsUncompressedBmps) {
             EXPECT_EQ(surface->w, image.w);
             EXPECT_EQ(surface->h, image.h);
             EXPECT_EQ(surface->format->BitsPerPixel, image.bits);
-            if (image.bits == 16) {
+            if (image.bits == SCREEN_BPP) {
                 EXPECT_EQ(surface->format->Rmask, 0xF800u);
                 EXPECT_EQ(surface->format->Gmask, 0x07E0u);
                 EXPECT_EQ(surface->format->Bmask, 0x001Fu);
@@ -206,7 +195,7 @@ TEST_F(ImagesTest, BackgroundIsOpaqueAndItsPanelsMatchTheDigitEdges) {
         ASSERT_NE(background, nullptr);
         int magenta = 0;
         for (int y = 0; y < background->h; ++y)
-            for (int x = 0; x < background->w; ++x) magenta += isMagenta(pixel(background.get(), x, y));
+            for (int x = 0; x < background->w; ++x) magenta += isMagenta(rgbAt(background.get(), x, y));
         EXPECT_EQ(magenta, 0);
 
         // The clock and score faces are magenta around their digits: what
@@ -218,7 +207,7 @@ TEST_F(ImagesTest, BackgroundIsOpaqueAndItsPanelsMatchTheDigitEdges) {
             for (int x = 690; x < 690 + 90; ++x) {
                 // Compared on the screen's RGB565 grid: the two SDL
                 // libraries widen 16-bit channels back to 8 bits differently.
-                const Rgb c = pixel(background.get(), x, y);
+                const Rgb c = rgbAt(background.get(), x, y);
                 offPanel += c.r >> 3 != panel.r >> 3 || c.g >> 2 != panel.g >> 2 || c.b >> 3 != panel.b >> 3;
             }
         EXPECT_EQ(offPanel, 0);
@@ -249,7 +238,7 @@ TEST_F(ImagesTest, GlyphCellsHoldInkWithoutAPinkFringe) {
                 int ink = 0, pink = 0;
                 for (int x = cell * bank.cellW; x < (cell + 1) * bank.cellW; ++x)
                     for (int y = 0; y < surface->h; ++y) {
-                        const Rgb c = pixel(surface.get(), x, y);
+                        const Rgb c = rgbAt(surface.get(), x, y);
                         ink += !isMagenta(c);
                         pink += !isMagenta(c) && looksPink(c);
                     }
@@ -271,10 +260,10 @@ TEST_F(ImagesTest, LetterTilesAreRoundedFacesWithADarkLetter) {
         for (int cell = 0; cell < 26; ++cell) {
             const int left = cell * 80;
             for (auto [x, y] : {std::pair{0, 0}, {79, 0}, {0, 89}, {79, 89}})
-                EXPECT_TRUE(isMagenta(pixel(tiles.get(), left + x, y))) << "corner of cell " << cell;
+                EXPECT_TRUE(isMagenta(rgbAt(tiles.get(), left + x, y))) << "corner of cell " << cell;
             int dark = 0;
             for (int x = left; x < left + 80; ++x)
-                for (int y = 0; y < 90; ++y) dark += lightness(pixel(tiles.get(), x, y)) < 90;
+                for (int y = 0; y < 90; ++y) dark += lightness(rgbAt(tiles.get(), x, y)) < 90;
             EXPECT_GT(dark, 150) << "letter of cell " << cell;
         }
     }
@@ -293,7 +282,7 @@ TEST_F(ImagesTest, SmallLettersBlendAgainstTheAnswerBoxes) {
         EXPECT_LT(blend.worst, 6.0);
         EXPECT_LT(lightness(blend.ink), 80);
         int lastRow = 0;
-        for (int x = 0; x < small->w; ++x) lastRow += !isMagenta(pixel(small.get(), x, 15));
+        for (int x = 0; x < small->w; ++x) lastRow += !isMagenta(rgbAt(small.get(), x, 15));
         EXPECT_EQ(lastRow, 0);
     }
 }
@@ -318,7 +307,8 @@ TEST_F(ImagesTest, ButtonsArePaintedInsideTheConfiguredAreas) {
                 << "painted for another area than config.ini gives";
             EXPECT_TRUE(strictlyInside(drawn, area));
             EXPECT_TRUE(strictlyInside(text, drawn));
-            EXPECT_TRUE(area.x >= 0 && area.y >= 0 && area.x + area.w <= 800 && area.y + area.h <= 600);
+            EXPECT_TRUE(area.x >= 0 && area.y >= 0 && area.x + area.w <= SCREEN_W &&
+                        area.y + area.h <= SCREEN_H);
             // Big enough to hit and to read: a label squeezed into a thin
             // strip shrinks to a few pixels and touches the button's edge.
             EXPECT_GE(area.h, 30);
@@ -336,7 +326,7 @@ TEST_F(ImagesTest, ButtonsArePaintedInsideTheConfiguredAreas) {
             int lightest = 0, darkest = 255;
             for (int y = text.y; y < text.y + text.h; ++y)
                 for (int x = text.x; x < text.x + text.w; ++x) {
-                    const int l = lightness(pixel(background.get(), x, y));
+                    const int l = lightness(rgbAt(background.get(), x, y));
                     lightest = std::max(lightest, l);
                     darkest = std::min(darkest, l);
                 }

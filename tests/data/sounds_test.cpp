@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "support/testutil.h"
+
 namespace {
 
 const char* const SOUND_FILES[] = {
@@ -22,7 +24,7 @@ const char* const SOUND_FILES[] = {
 constexpr int RATE = 22050;
 constexpr double PI = 3.14159265358979323846;
 
-std::string soundPath(const char* name) { return std::string(WT_SOURCE_DIR "/data/audio/") + name; }
+std::string soundPath(const char* name) { return sourcePath(std::string("data/audio/") + name); }
 
 // The samples of a WAV file as SDL reads it; empty when it cannot be read.
 std::vector<Sint16> readSamples(const char* name, SDL_AudioSpec* header) {

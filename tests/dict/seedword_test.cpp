@@ -78,13 +78,8 @@ TEST(FindSeedToken, AListOfShorterWordsGivesNone) {
 struct PickSeedWordTest : ::testing::Test {
     TempDir dir;
     ScopedChdir inDir{dir.path};
-    char savedDataDir[DATA_DIR_SIZE];
+    ScopedDataDir inList{"i18n/x/"};
 
-    void SetUp() override {
-        memcpy(savedDataDir, dataDir, sizeof dataDir);
-        snprintf(dataDir, sizeof dataDir, "%s", "i18n/x/");
-    }
-    void TearDown() override { memcpy(dataDir, savedDataDir, sizeof dataDir); }
     void writeList(const std::string& content) { writeFile(dir / "i18n/x/wordlist.txt", content); }
 };
 
@@ -111,7 +106,9 @@ TEST_F(PickSeedWordTest, EverySevenLetterWordCanBeDrawn) {
     EXPECT_EQ(drawn, (std::set<std::string>{"aaaaaaa ", "bbbbbbb ", "ccccccc ", "ddddddd "}));
 }
 
-TEST_F(PickSeedWordTest, AnUnusableListIsReportedAndEndsTheProgram) {
+using PickSeedWordDeathTest = PickSeedWordTest;
+
+TEST_F(PickSeedWordDeathTest, AnUnusableListIsReportedAndEndsTheProgram) {
     struct Case {
         const char* what;
         const char* content;  // null: no file

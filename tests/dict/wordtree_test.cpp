@@ -88,9 +88,9 @@ TEST_F(WordTreeTest, OnlyARegularFileOfASaneSizeIsLoaded) {
     ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
     writeFile(dir / "huge.txt", std::string(WORD_LIST_MAX_BYTES + 1, 'a'));
     for (std::string path : {dir.path, dir / "fifo", std::string("/dev/zero"), dir / "huge.txt"}) {
-        testing::internal::CaptureStderr();
-        EXPECT_EQ(wordTreeLoad(&tree, path.c_str()), 0) << path;
-        std::string trace = testing::internal::GetCapturedStderr();
+        int loaded = -1;
+        std::string trace = capturedStderr([&] { loaded = wordTreeLoad(&tree, path.c_str()); });
+        EXPECT_EQ(loaded, 0) << path;
         EXPECT_NE(trace.find("word list " + path + ": "), std::string::npos) << trace;
         EXPECT_EQ(tree, nullptr) << path;
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "display/display_fixture.h"
+#include "display/screen.h"
 #include "support/testutil.h"
 
 namespace {
@@ -46,7 +47,7 @@ struct GridTest : DisplayTest {
         paintPattern(screen);
         background = snapshot(screen);
     }
-    Uint16 backgroundAt(int x, int y) const { return background[y * 800 + x]; }
+    Uint16 backgroundAt(int x, int y) const { return background[y * SCREEN_W + x]; }
 
     // A box's black corner stands at (x, y), on untouched background.
     void expectBoxAt(int x, int y, Uint16 fill) {
@@ -114,7 +115,7 @@ TEST_F(GridTest, ClippedBoxLeavesLaterBoxesWhole) {
     drawAnswerGrid(answers.head(), screen);
     for (int y : {380, 399}) {
         expectBoxAt(781, y, PALE_BLUE_565);
-        EXPECT_EQ(pixelAt(screen, 799, y + 5), 0);
+        EXPECT_EQ(pixelAt(screen, SCREEN_W - 1, y + 5), 0);
     }
     expectBoxAt(745, 399, PALE_BLUE_565);
     EXPECT_EQ(pixelAt(screen, 745, 418), backgroundAt(745, 418));  // 57 answers end there
@@ -197,9 +198,7 @@ TEST_F(BackgroundTest, UnloadableImageIsReportedAndNothingDrawn) {
     SDL_FreeSurface(small);
     for (const std::string& path : {dir / "images/background.bmp", dir / "images/notabmp.bmp",
                                     dir / "images/small.bmp", dir / "images"}) {
-        testing::internal::CaptureStderr();
-        drawBackground(path.c_str(), screen, 0, 0);
-        std::string output = testing::internal::GetCapturedStderr();
+        std::string output = capturedStderr([&] { drawBackground(path.c_str(), screen, 0, 0); });
         std::string error = SDL_GetError();
         EXPECT_FALSE(error.empty());
         EXPECT_EQ(output, "Couldn't load " + path + ": " + error + "\n");

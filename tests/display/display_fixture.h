@@ -1,16 +1,22 @@
 // A real 800 × 600 16-bit screen (dummy video driver) for the display tests,
 // with raw pixel access and synthetic glyph banks whose cells each hold their
-// own pixel value, so a face's pixels tell which cell was copied there.
+// own pixel value, so a face's pixels tell which cell was copied there; and
+// a game's tiles made with them.
 #pragma once
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <vector>
+#include <cstring>
 
 #include "display/glyphs.h"
+#include "display/lettertiles.h"
+#include "display/panels.h"
+#include "display/screen.h"
 #include "display/tiles.h"
 #include "game/state.h"
+#include "support/glyph_banks.h"
+#include "support/pixels.h"
 #include "support/sdl_session.h"
 
 constexpr Uint16 MAGENTA_565 = 0xF81F;
@@ -36,14 +42,6 @@ inline void paintPattern(SDL_Surface* surface) {
     }
 }
 
-inline std::vector<Uint16> snapshot(SDL_Surface* surface) {
-    std::vector<Uint16> pixels;
-    for (int y = 0; y < surface->h; ++y) {
-        for (int x = 0; x < surface->w; ++x) pixels.push_back(pixelAt(surface, x, y));
-    }
-    return pixels;
-}
-
 // A 16-bit bank of `cells` cells in one row; each cell is filled with
 // cellValue(cell) except for a magenta pixel at (1, 1) inside it.
 inline SDL_Surface* makeBank(int cells, int cellW, int cellH) {
@@ -64,16 +62,13 @@ struct DisplayTest : ::testing::Test {
 
     void SetUp() override {
         ASSERT_NE(screen, nullptr) << SDL_GetError();
-        ASSERT_EQ(screen->format->BitsPerPixel, 16);
+        ASSERT_EQ(screen->format->BitsPerPixel, SCREEN_BPP);
         gameState = GameState{};
     }
 
     void TearDown() override {
         freeTiles(&tiles);
-        for (SDL_Surface** bank : {&letterBank, &smallLetterBank, &numberBank}) {
-            SDL_FreeSurface(*bank);
-            *bank = nullptr;
-        }
+        freeGlyphBanks();
         gameState = GameState{};
     }
 
@@ -81,5 +76,15 @@ struct DisplayTest : ::testing::Test {
         letterBank = makeBank(ALPHABET_CELLS, LETTER_CELL_W, LETTER_CELL_H);
         smallLetterBank = makeBank(ALPHABET_CELLS, SMALL_LETTER_CELL_W, SMALL_LETTER_CELL_H);
         numberBank = makeBank(NUMBER_CELL_BLANK + 1, NUMBER_CELL_W, NUMBER_CELL_H);
+    }
+
+    // All banks, and the tiles of a game in the game's order: letter tiles
+    // for "abcdefg", then the clock and the score.
+    void makeGameTiles() {
+        useAllBanks();
+        strcpy(gameState.shuffleRow, "abcdefg");
+        makeLetterTiles(&tiles, screen);
+        makeClockTile(&tiles, screen);
+        makeScoreTile(&tiles, screen);
     }
 };

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "env/datadir.h"
+#include "support/glyph_banks.h"
 #include "support/sdl_session.h"
 #include "support/testutil.h"
 
@@ -72,15 +73,8 @@ TEST_F(ImageCheckTest, OnlyAnImageOfTheAskedSizeLoads) {
 }
 
 struct GlyphBankTest : ImageCheckTest {
-    char savedDataDir[DATA_DIR_SIZE];
-    void SetUp() override { memcpy(savedDataDir, dataDir, sizeof dataDir); }
-    void TearDown() override {
-        memcpy(dataDir, savedDataDir, sizeof dataDir);
-        for (SDL_Surface** bank : {&letterBank, &smallLetterBank, &numberBank}) {
-            SDL_FreeSurface(*bank);
-            *bank = nullptr;
-        }
-    }
+    ScopedDataDir keepDataDir;
+    void TearDown() override { freeGlyphBanks(); }
 };
 
 // A bank of another size would put the wrong pixels in every cell: it is

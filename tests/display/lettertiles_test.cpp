@@ -6,6 +6,8 @@
 #include <string>
 
 #include "display/display_fixture.h"
+#include "display/screen.h"
+#include "support/letter_rows.h"
 
 namespace {
 
@@ -18,7 +20,7 @@ struct RowCase {
 
 TEST_F(LetterTilesTest, OneTilePerLetterLastSlotFirst) {
     const RowCase cases[] = {{"abcdefg", "abcdefg"}, {"ab#d fg", "ab#d#fg"}, {" zz#  #", "#zz####"},
-                             {"#######", "#######"}};
+                             {EMPTY_ROW.c_str(), EMPTY_ROW.c_str()}};
     letterBank = makeBank(ALPHABET_CELLS, LETTER_CELL_W, LETTER_CELL_H);
     SDL_SetColorKey(letterBank, SDL_SRCCOLORKEY, MAGENTA_565);  // must not hide the glyphs' magenta
     for (const RowCase& c : cases) {
@@ -39,7 +41,7 @@ TEST_F(LetterTilesTest, OneTilePerLetterLastSlotFirst) {
             EXPECT_EQ(tile->w, 80) << c.row;
             EXPECT_EQ(tile->h, 90) << c.row;
             EXPECT_TRUE(tile->x >= 0 && tile->x <= 798 && tile->y >= 0 && tile->y <= 598) << c.row;
-            EXPECT_EQ(tile->face->format->BitsPerPixel, 16);
+            EXPECT_EQ(tile->face->format->BitsPerPixel, SCREEN_BPP);
             EXPECT_EQ(tile->face->format->Rmask, screen->format->Rmask);
             EXPECT_EQ(tile->under->w, 80);
             EXPECT_EQ(tile->under->h, 90);
@@ -75,7 +77,7 @@ TEST_F(LetterTilesTest, UnknownLettersAndAMissingBankGiveBlankFaces) {
     for (const Tile* tile = tiles; tile != nullptr; tile = tile->next, ++count) {
         EXPECT_EQ(pixelAt(tile->face, 40, 45), 0);
     }
-    EXPECT_EQ(count, 7);
+    EXPECT_EQ(count, ROW_SLOTS);
 }
 
 }  // namespace

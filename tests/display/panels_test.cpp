@@ -4,10 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstring>
 
 #include "display/display_fixture.h"
-#include "display/lettertiles.h"
 #include "support/sdl_session.h"
 
 namespace {
@@ -33,17 +31,15 @@ struct PanelsTest : DisplayTest {
     void SetUp() override {
         DisplayTest::SetUp();
         if (HasFatalFailure()) return;
-        useAllBanks();
-        strcpy(gameState.shuffleRow, "abcdefg");
-        makeLetterTiles(&tiles, screen);
-        makeClockTile(&tiles, screen);
-        makeScoreTile(&tiles, screen);
+        makeGameTiles();
     }
 };
 
 TEST_F(PanelsTest, PanelTilesFollowTheLettersAtRest) {
     const Tile* tile = tiles;
-    for (int letter = 0; letter < 7; ++letter, tile = tile->next) EXPECT_EQ(tile->place, PLACE_SHUFFLE);
+    for (int letter = 0; letter < ROW_SLOTS; ++letter, tile = tile->next) {
+        EXPECT_EQ(tile->place, PLACE_SHUFFLE);
+    }
     ASSERT_EQ(tile, gameState.clockTile);
     ASSERT_EQ(tile->next, gameState.scoreTile);
     EXPECT_EQ(gameState.scoreTile->next, nullptr);

@@ -4,6 +4,7 @@
 
 #include "display/display_fixture.h"
 #include "display/lettertiles.h"
+#include "display/screen.h"
 #include "display/tiles.h"
 
 namespace {
@@ -67,7 +68,7 @@ TEST_F(TilesTest, FramesLeaveOnlyTheBackground) {
     // back too, not keep the tile's pixel.
     setPixel(screen, 101, 101, MAGENTA_565);
     setPixel(screen, 150, 140, MAGENTA_565);
-    setPixel(screen, 799, 599, MAGENTA_565);
+    setPixel(screen, SCREEN_W - 1, SCREEN_H - 1, MAGENTA_565);
     const std::vector<Uint16> background = snapshot(screen);
 
     addTile(100, 100, 100, 100, LETTER_CELL_W, LETTER_CELL_H, 0x1111);
@@ -96,7 +97,7 @@ TEST_F(TilesTest, LaterTileCoversEarlierOneDuringTheFrame) {
     EXPECT_EQ(pixelAt(screen, 145, 135), 0x2222);  // overlap: the later tile
     EXPECT_EQ(pixelAt(screen, 150, 140), 0x1111);  // magenta shows what lies below
     EXPECT_EQ(pixelAt(screen, 219, 219), 0x2222);
-    EXPECT_EQ(pixelAt(screen, 220, 219), background[219 * 800 + 220]);
+    EXPECT_EQ(pixelAt(screen, 220, 219), background[219 * SCREEN_W + 220]);
     EXPECT_EQ(pixelAt(first->face, 0, 0), 0x1111);  // drawing leaves the faces alone
 
     for (Tile* tile = tiles; tile != nullptr; tile = tile->next) restoreUnder(screen, tile);

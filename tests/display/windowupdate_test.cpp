@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "display/display_fixture.h"
-#include "display/lettertiles.h"
 #include "display/panels.h"
+#include "display/screen.h"
 
 namespace {
 
@@ -19,31 +19,20 @@ namespace {
 // it: SDL_Flip sends the whole screen, SDL_UpdateRects the listed areas. A
 // picture drawn on the screen surface but never handed over is not seen.
 struct WindowCopy {
-    std::vector<Uint16> pixels = std::vector<Uint16>(800 * 600, 0);
+    std::vector<Uint16> pixels = std::vector<Uint16>(SCREEN_W * SCREEN_H, 0);
     int depth = 0;  // SDL's own calls from inside one of these are not counted again
 };
 
 WindowCopy window;
 
-std::vector<Uint16> pixelsOf(SDL_Surface* surface) {
-    std::vector<Uint16> pixels(static_cast<size_t>(surface->w) * surface->h);
-    SDL_LockSurface(surface);
-    for (int y = 0; y < surface->h; ++y) {
-        memcpy(&pixels[static_cast<size_t>(y) * surface->w], static_cast<Uint8*>(surface->pixels) + y * surface->pitch,
-               surface->w * sizeof(Uint16));
-    }
-    SDL_UnlockSurface(surface);
-    return pixels;
-}
-
 void sendToWindow(SDL_Surface* screen, const SDL_Rect& area) {
-    if (screen->w != 800 || screen->h != 600 || screen->format->BytesPerPixel != 2) return;
+    if (screen->w != SCREEN_W || screen->h != SCREEN_H || screen->format->BitsPerPixel != SCREEN_BPP) return;
     int left = std::max<int>(area.x, 0);
-    int right = std::min<int>(area.x + area.w, 800);
+    int right = std::min<int>(area.x + area.w, SCREEN_W);
     if (right <= left) return;
     SDL_LockSurface(screen);
-    for (int y = std::max<int>(area.y, 0); y < std::min<int>(area.y + area.h, 600); ++y) {
-        memcpy(&window.pixels[y * 800 + left], static_cast<Uint8*>(screen->pixels) + y * screen->pitch + left * 2,
+    for (int y = std::max<int>(area.y, 0); y < std::min<int>(area.y + area.h, SCREEN_H); ++y) {
+        memcpy(&window.pixels[y * SCREEN_W + left], static_cast<Uint8*>(screen->pixels) + y * screen->pitch + left * 2,
                (right - left) * sizeof(Uint16));
     }
     SDL_UnlockSurface(screen);
@@ -60,7 +49,7 @@ Function sdlsOwn(const char* name) {
 // they note what reaches the window and then call SDL's own.
 extern "C" int SDL_Flip(SDL_Surface* screen) {
     static auto flip = sdlsOwn<int (*)(SDL_Surface*)>("SDL_Flip");
-    if (window.depth++ == 0) sendToWindow(screen, SDL_Rect{0, 0, 800, 600});
+    if (window.depth++ == 0) sendToWindow(screen, SDL_Rect{0, 0, SCREEN_W, SCREEN_H});
     int result = flip(screen);
     --window.depth;
     return result;
@@ -81,12 +70,8 @@ struct WindowTest : DisplayTest {
     void SetUp() override {
         DisplayTest::SetUp();
         if (HasFatalFailure()) return;
-        useAllBanks();
         paintPattern(screen);
-        strcpy(gameState.shuffleRow, "abcdefg");
-        makeLetterTiles(&tiles, screen);
-        makeClockTile(&tiles, screen);
-        makeScoreTile(&tiles, screen);
+        makeGameTiles();
         // Whatever earlier tests left in the list, the window starts whole.
         markScreenChanged();
     }
@@ -96,7 +81,7 @@ struct WindowTest : DisplayTest {
     std::vector<Uint16> pictureOfTheFrame() {
         SDL_Surface* copy = SDL_ConvertSurface(screen, screen->format, SDL_SWSURFACE);
         for (Tile* tile = tiles; tile != nullptr; tile = tile->next) drawTile(copy, tile);
-        std::vector<Uint16> picture = pixelsOf(copy);
+        std::vector<Uint16> picture = snapshot(copy);
         SDL_FreeSurface(copy);
         return picture;
     }
@@ -104,16 +89,13 @@ struct WindowTest : DisplayTest {
     // Renders a frame; the number of window pixels that differ from it.
     int frameAndCountWrongPixels() {
         renderFrame(screen, &tiles, gameState.tileSpeed);
-        std::vector<Uint16> picture = pictureOfTheFrame();
-        int wrong = 0;
-        for (size_t i = 0; i < picture.size(); ++i) wrong += window.pixels[i] != picture[i];
-        return wrong;
+        return pixelsDiffering(window.pixels, pictureOfTheFrame());
     }
 
     std::vector<Uint16> windowArea(const Tile* tile) {
         std::vector<Uint16> area;
         for (int y = tile->y; y < tile->y + tile->h; ++y) {
-            for (int x = tile->x; x < tile->x + tile->w; ++x) area.push_back(window.pixels[y * 800 + x]);
+            for (int x = tile->x; x < tile->x + tile->w; ++x) area.push_back(window.pixels[y * SCREEN_W + x]);
         }
         return area;
     }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/buttons.h"
 #include "support/testutil.h"
 
 namespace {
@@ -16,8 +17,6 @@ std::string describe(const ButtonArea& a) {
     return std::to_string(a.x) + ' ' + std::to_string(a.y) + ' ' + std::to_string(a.w) + ' ' + std::to_string(a.h);
 }
 
-void resetButtonAreas() { memcpy(buttonAreas, DEFAULT_BUTTON_AREAS, sizeof buttonAreas); }
-
 struct ButtonConfigTest : ::testing::Test {
     TempDir dir;
     void SetUp() override { resetButtonAreas(); }
@@ -26,9 +25,7 @@ struct ButtonConfigTest : ::testing::Test {
     // Reads `content` as config.ini and returns what was traced.
     std::string readConfig(const std::string& content) {
         writeFile(dir / "config.ini", content);
-        ::testing::internal::CaptureStderr();
-        readButtonConfig((dir / "config.ini").c_str());
-        return ::testing::internal::GetCapturedStderr();
+        return capturedStderr([this] { readButtonConfig((dir / "config.ini").c_str()); });
     }
 };
 
@@ -92,9 +89,7 @@ TEST_F(ButtonConfigTest, ReadingTracesThePath) {
 }
 
 TEST_F(ButtonConfigTest, NoFileKeepsTheDefaultsSilently) {
-    ::testing::internal::CaptureStderr();
-    readButtonConfig((dir / "config.ini").c_str());
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(capturedStderr([this] { readButtonConfig((dir / "config.ini").c_str()); }), "");
     for (int button = 0; button < BUTTON_COUNT; ++button) {
         EXPECT_EQ(describe(buttonAreas[button].area), describe(DEFAULT_BUTTON_AREAS[button].area)) << buttonAreas[button].key;
     }
@@ -108,9 +103,7 @@ TEST_F(ButtonConfigTest, OnlyARegularFileOfASaneSizeIsRead) {
     while (huge.size() <= 64 * 1024) huge += "enter = 1 2 3 4\n";
     writeFile(dir / "huge.ini", huge);
     for (std::string path : {dir.path, dir / "fifo", std::string("/dev/zero"), dir / "huge.ini"}) {
-        ::testing::internal::CaptureStderr();
-        readButtonConfig(path.c_str());
-        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << path;
+        EXPECT_EQ(capturedStderr([&path] { readButtonConfig(path.c_str()); }), "") << path;
         EXPECT_EQ(describe(buttonAreas[BUTTON_ENTER].area), describe(DEFAULT_BUTTON_AREAS[BUTTON_ENTER].area)) << path;
     }
 }

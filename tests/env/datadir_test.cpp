@@ -27,9 +27,8 @@ struct DataDirTest : testing::Test {
         std::vector<char*> argv;
         for (std::string& argument : arguments) argv.push_back(argument.data());
         argv.push_back(nullptr);
-        testing::internal::CaptureStderr();
-        chooseDataDir(static_cast<int>(arguments.size()), argv.data());
-        std::istringstream trace(testing::internal::GetCapturedStderr());
+        std::istringstream trace(
+            capturedStderr([&] { chooseDataDir(static_cast<int>(arguments.size()), argv.data()); }));
         std::vector<std::string> lines;
         for (std::string line; std::getline(trace, line);) lines.push_back(line);
         return lines;

@@ -27,16 +27,10 @@ constexpr EffectFile EFFECTS[] = {
 struct SoundTest : ::testing::Test {
     TempDir dir;
     ScopedChdir inDir{dir.path};
+    AudioSession audio;
 
-    void SetUp() override {
-        ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
-        ASSERT_EQ(Mix_OpenAudio(22050, AUDIO_S16LSB, 1, 256), 0) << Mix_GetError();
-    }
-    void TearDown() override {
-        Mix_CloseAudio();
-        freeSounds(&soundList);
-        SDL_Quit();
-    }
+    void SetUp() override { ASSERT_TRUE(audio.open) << SDL_GetError(); }
+    void TearDown() override { freeSounds(&soundList); }
 
     // Each file a little longer than the one before (over a second each, so
     // they are still playing when checked), which tells their chunks apart.
@@ -103,10 +97,11 @@ TEST_F(SoundTest, UnknownKeysAndOtherCasesFindNothing) {
 }
 
 TEST_F(SoundTest, WithoutAudioFilesTheGameIsSilentAndSaysNothing) {
-    ::testing::internal::CaptureStderr();
-    loadSounds(&soundList);
-    for (const EffectFile& effect : EFFECTS) playSound(effect.key);
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    const std::string said = capturedStderr([] {
+        loadSounds(&soundList);
+        for (const EffectFile& effect : EFFECTS) playSound(effect.key);
+    });
+    EXPECT_EQ(said, "");
     int records = 0;
     for (const SoundEffect* effect = soundList; effect != nullptr; effect = effect->next) {
         EXPECT_EQ(effect->chunk, nullptr) << effect->key;

@@ -10,9 +10,12 @@
 #include "display/tiles.h"
 #include "game/rows.h"
 #include "game/state.h"
+#include "support/letter_rows.h"
 
 struct DealtTiles {
-    std::array<Tile, 9> tiles{};
+    static constexpr int CLOCK = ROW_SLOTS;
+    static constexpr int SCORE = ROW_SLOTS + 1;
+    std::array<Tile, ROW_SLOTS + 2> tiles{};
     Tile* head = nullptr;
 
     // Resets the game state and deals one tile per letter of `shuffleRow`.
@@ -33,16 +36,16 @@ struct DealtTiles {
             tile.next = head;
             head = &tile;
         }
-        for (int panel = 7; panel < 9; ++panel) {
+        for (int panel : {CLOCK, SCORE}) {
             tiles[panel] = Tile{};
             tiles[panel].place = PLACE_PANEL;
             tiles[panel].x = tiles[panel].destX = 690;
-            tiles[panel].y = tiles[panel].destY = panel == 7 ? 35 : 67;
+            tiles[panel].y = tiles[panel].destY = panel == CLOCK ? 35 : 67;
             tiles[panel].w = 90;
             tiles[panel].h = 32;
         }
-        tiles[0].next = &tiles[7];
-        tiles[7].next = &tiles[8];
+        tiles[0].next = &tiles[CLOCK];
+        tiles[CLOCK].next = &tiles[SCORE];
     }
 
     // The tile dealt for the n-th occurrence of `letter`.
@@ -51,21 +54,9 @@ struct DealtTiles {
             if (tiles[slot].ch == letter && occurrence-- == 0) return tiles[slot];
         }
         ADD_FAILURE() << "no tile for " << letter;
-        return tiles[8];
+        return tiles[SCORE];
     }
 
     // Moves a tile as the input handlers do.
     void send(Tile& tile, int32_t destination) { sendTileToRow(&tile, destination); }
-
-    // Every letter tile shows the letter its row string holds at its slot,
-    // and is bound for that slot.
-    void expectTilesMatchRows() {
-        for (int i = 0; i < ROW_SLOTS; ++i) {
-            const Tile& tile = tiles[i];
-            const char* row = tile.place == PLACE_ANSWER ? gameState.answerRow : gameState.shuffleRow;
-            EXPECT_EQ(row[tile.slot], tile.ch) << "tile " << tile.ch;
-            EXPECT_EQ(tile.destX, slotX(tile.slot));
-            EXPECT_EQ(tile.destY, tile.place == PLACE_ANSWER ? ANSWER_ROW_Y : SHUFFLE_ROW_Y);
-        }
-    }
 };

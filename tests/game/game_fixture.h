@@ -15,8 +15,13 @@
 #include "env/buttons.h"
 #include "env/datadir.h"
 #include "game/input.h"
+#include "game/loop.h"
 #include "game/setup.h"
 #include "game/state.h"
+#include "support/buttons.h"
+#include "support/events.h"
+#include "support/glyph_banks.h"
+#include "support/letter_rows.h"
 #include "support/sdl_session.h"
 #include "support/testutil.h"
 
@@ -37,7 +42,7 @@ struct GameFixture : testing::Test {
         writeFile(root / "i18n/t/wordlist.txt", readFile(sourcePath("tests/fixtures/onegame/wordlist.txt")));
         std::filesystem::create_directory_symlink(sourcePath("data/i18n/en_GB/images"), root / "i18n/t/images");
         snprintf(dataDir, sizeof dataDir, "%s/i18n/t/", root.path.c_str());
-        for (int i = 0; i < BUTTON_COUNT; ++i) buttonAreas[i] = DEFAULT_BUTTON_AREAS[i];
+        resetButtonAreas();
         letterBank = loadBmpFile(joinDataPath("images/letterBank.bmp"));
         smallLetterBank = loadBmpFile(joinDataPath("images/smallLetterBank.bmp"));
         numberBank = loadBmpFile(joinDataPath("images/numberBank.bmp"));
@@ -50,10 +55,7 @@ struct GameFixture : testing::Test {
         freeTiles(&tiles);
         answerListFree(&answers);
         wordTreeFree(tree);
-        for (SDL_Surface** glyphs : {&letterBank, &smallLetterBank, &numberBank}) {
-            SDL_FreeSurface(*glyphs);
-            *glyphs = nullptr;
-        }
+        freeGlyphBanks();
         // The panel pointers now point at freed tiles.
         gameState = GameState{};
     }
@@ -66,13 +68,20 @@ struct GameFixture : testing::Test {
         ASSERT_EQ(wordTreeLoad(&tree, joinDataPath("wordlist.txt")), 1);
     }
 
-    // Releases a key as the event loop hands it on.
+    // Releases each key as the event loop hands it on ('\n' for Return).
     void type(const char* keys) {
-        for (const char* key = keys; *key != '\0'; ++key) {
-            SDL_Event event{};
-            event.type = SDL_KEYUP;
-            event.key.keysym.sym = *key == '\n' ? SDLK_RETURN : static_cast<SDLKey>(*key);
-            onKeyRelease(&event, answers, &tiles);
+        for (SDL_Event& event : typedKeys(keys)) onKeyRelease(&event, answers, &tiles);
+    }
+
+    // One pass of the main loop's work between frames; 1 when it leaves.
+    int work() { return runWorkPhase(&answers, tree, video.screen, &tiles); }
+
+    // Types every answer, each judged in a pass of its own.
+    void findEveryAnswer() {
+        for (const AnswerEntry* e = answers; e != nullptr; e = e->next) {
+            type(e->text);
+            type("\n");
+            work();
         }
     }
 
@@ -80,16 +89,5 @@ struct GameFixture : testing::Test {
         int count = 0;
         for (Tile* tile = tiles; tile != nullptr; tile = tile->next) count += tile->place == PLACE_ANSWER;
         return count;
-    }
-
-    // Every letter tile shows its row's letter at its slot and is bound there.
-    void expectTilesMatchRows() {
-        int letters = 0;
-        for (Tile* tile = tiles; tile != nullptr && tile->place != PLACE_PANEL; tile = tile->next, ++letters) {
-            const char* row = tile->place == PLACE_ANSWER ? gameState.answerRow : gameState.shuffleRow;
-            EXPECT_EQ(row[tile->slot], tile->ch);
-            EXPECT_EQ(tile->destX, slotX(tile->slot));
-        }
-        EXPECT_EQ(letters, 7);
     }
 };

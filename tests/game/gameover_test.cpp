@@ -4,9 +4,10 @@
 #include <functional>
 #include <vector>
 
-#include "display/display_fixture.h"
 #include "game/game_fixture.h"
-#include "game/loop.h"
+#include "support/answers.h"
+#include "support/buttons.h"
+#include "support/pixels.h"
 
 namespace {
 
@@ -19,27 +20,15 @@ struct GameOverTest : GameFixture {
         clockAtStart = clockFace();
     }
 
-    int work() { return runWorkPhase(&answers, tree, video.screen, &tiles); }
-
     void click(ButtonIndex button) {
-        const ButtonArea& area = buttonAreas[button].area;
-        onMouseDown(area.x + area.w / 2, area.y + area.h / 2, answers, &tiles);
-    }
-
-    void findAll() {
-        for (const AnswerEntry* e = answers; e != nullptr; e = e->next) {
-            type(e->text);
-            type("\n");
-            work();
-        }
+        const ScreenPoint centre = areaCentre(buttonAreas[button].area);
+        onMouseDown(centre.x, centre.y, answers, &tiles);
     }
 
     std::vector<Uint16> clockFace() { return snapshot(gameState.clockTile->face); }
 
     int answersShown() {
-        int shown = 0;
-        for (const AnswerEntry* e = answers; e != nullptr; e = e->next) shown += e->revealed + e->byPlayer;
-        return shown;
+        return answersWith(answers, &AnswerEntry::revealed) + answersWith(answers, &AnswerEntry::byPlayer);
     }
 };
 
@@ -48,7 +37,7 @@ TEST_F(GameOverTest, NextGameStartsCleanWhateverEndedTheLast) {
         const char* what;
         std::function<void(GameOverTest&)> play;
     } endings[] = {
-        {"every answer found", [](GameOverTest& t) { t.findAll(); }},
+        {"every answer found", [](GameOverTest& t) { t.findEveryAnswer(); }},
         {"solved", [](GameOverTest& t) { t.type("pain\n"); t.work(); t.click(BUTTON_SOLVE); t.work(); }},
         {"timed out",
          [](GameOverTest& t) {

@@ -6,6 +6,9 @@
 #include "env/buttons.h"
 #include "game/dealt_tiles.h"
 #include "game/input.h"
+#include "support/buttons.h"
+#include "support/events.h"
+#include "support/letter_rows.h"
 #include "support/sdl_session.h"
 
 namespace {
@@ -17,7 +20,7 @@ struct InputTest : testing::Test, DealtTiles {
 
     void SetUp() override {
         ASSERT_TRUE(audio.open);
-        for (int i = 0; i < BUTTON_COUNT; ++i) buttonAreas[i] = DEFAULT_BUTTON_AREAS[i];
+        resetButtonAreas();
         deal("steeple");
         answerListAdd(&answers, "pest");
         answerListAdd(&answers, "step");
@@ -28,9 +31,7 @@ struct InputTest : testing::Test, DealtTiles {
 
     std::string release(int sym) {
         stopAllSounds();
-        SDL_Event event{};
-        event.type = SDL_KEYUP;
-        event.key.keysym.sym = static_cast<SDLKey>(sym);
+        SDL_Event event = keyRelease(sym);
         onKeyRelease(&event, answers, &head);
         return playingSoundKey();
     }
@@ -59,7 +60,7 @@ TEST_F(InputTest, TypedLettersMoveTheFirstMatchingTileInListOrder) {
     EXPECT_EQ(release('z'), "");
     EXPECT_EQ(release('S'), "");  // no case folding
     EXPECT_STREQ(gameState.answerRow, "eee####");
-    expectTilesMatchRows();
+    expectTilesMatchRows(head);
 }
 
 TEST_F(InputTest, ControlKeysRaiseTheirRequests) {
@@ -143,8 +144,8 @@ TEST_F(InputTest, ButtonsRaiseTheirRequests) {
     };
     for (const Case& c : cases) {
         deal("steeple");
-        const ButtonArea& area = DEFAULT_BUTTON_AREAS[c.button].area;
-        click(area.x + area.w / 2, area.y + area.h / 2);
+        const ScreenPoint centre = areaCentre(DEFAULT_BUTTON_AREAS[c.button].area);
+        click(centre.x, centre.y);
         EXPECT_EQ(gameState.*c.flag, 1) << DEFAULT_BUTTON_AREAS[c.button].key;
         EXPECT_EQ(raisedFlags(), 1) << DEFAULT_BUTTON_AREAS[c.button].key;
     }

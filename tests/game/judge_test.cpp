@@ -6,6 +6,7 @@
 #include "anagram/answers.h"
 #include "game/judge.h"
 #include "game/state.h"
+#include "support/letter_rows.h"
 #include "support/sdl_session.h"
 
 namespace {
@@ -41,7 +42,7 @@ struct JudgeTest : testing::Test {
 
 // Misses change nothing: not the scores, the counts or any flag.
 TEST_F(JudgeTest, MissesPlayBadwordAndChangeNothing) {
-    for (const char* row : {"#######", "c#t####", "tac####", "cats###", "CAT####"}) {
+    for (const char* row : {EMPTY_ROW.c_str(), "c#t####", "tac####", "cats###", "CAT####"}) {
         GameState before = gameState;
         EXPECT_EQ(judge(row), "badword") << row;
         EXPECT_EQ(memcmp(&before, &gameState, sizeof gameState), 0) << row;

@@ -8,17 +8,15 @@
 
 #include "game/game_fixture.h"
 #include "game/loop.h"
+#include "support/answers.h"
+#include "support/buttons.h"
+#include "support/events.h"
+#include "support/pixels.h"
 
 namespace {
 
 struct LoopTest : GameFixture {
-    int work() { return runWorkPhase(&answers, tree, video.screen, &tiles); }
-
-    int revealedCount() {
-        int count = 0;
-        for (const AnswerEntry* e = answers; e != nullptr; e = e->next) count += e->revealed;
-        return count;
-    }
+    int revealedCount() { return answersWith(answers, &AnswerEntry::revealed); }
 };
 
 TEST_F(LoopTest, SetUpDealsTheOnlySeed) {
@@ -29,12 +27,12 @@ TEST_F(LoopTest, SetUpDealsTheOnlySeed) {
     std::string sorted = gameState.shuffleRow;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(sorted, "aeinprt");
-    EXPECT_STREQ(gameState.answerRow, "#######");
+    EXPECT_EQ(gameState.answerRow, EMPTY_ROW);
     EXPECT_EQ(gameState.redrawScore, 1);
     ASSERT_NE(gameState.clockTile, nullptr);
     EXPECT_EQ(gameState.clockTile->next, gameState.scoreTile);
     EXPECT_EQ(gameState.scoreTile->next, nullptr);
-    expectTilesMatchRows();
+    expectTilesMatchRows(tiles);
     // Display order: by length, then bytes.
     for (const AnswerEntry* e = answers; e->next != nullptr; e = e->next) {
         EXPECT_TRUE(e->letters < e->next->letters || (e->letters == e->next->letters && strcmp(e->text, e->next->text) < 0));
@@ -46,11 +44,11 @@ TEST_F(LoopTest, GuessIsSentBackAndScoredInTheNextPass) {
     EXPECT_EQ(lettersInAnswerRow(), 3);  // still down until the main loop acts
     EXPECT_EQ(work(), 0);
     EXPECT_EQ(lettersInAnswerRow(), 0);
-    EXPECT_STREQ(gameState.answerRow, "#######");
+    EXPECT_EQ(gameState.answerRow, EMPTY_ROW);
     EXPECT_EQ(gameState.redrawAnswers, 0);
     EXPECT_EQ(gameState.redrawScore, 0);
     EXPECT_EQ(gameState.runningScore, 3);
-    expectTilesMatchRows();
+    expectTilesMatchRows(tiles);
 }
 
 TEST_F(LoopTest, ShuffleAndClearWithNewGameActOnTheNewTiles) {
@@ -60,9 +58,9 @@ TEST_F(LoopTest, ShuffleAndClearWithNewGameActOnTheNewTiles) {
     work();
     EXPECT_EQ(gameState.newGameRequested + gameState.shuffleRequested + gameState.clearRequested, 0);
     EXPECT_EQ(lettersInAnswerRow(), 0);
-    EXPECT_STREQ(gameState.answerRow, "#######");
+    EXPECT_EQ(gameState.answerRow, EMPTY_ROW);
     EXPECT_EQ(channelsPlaying("clear"), 0);  // the new game had nothing to send back
-    expectTilesMatchRows();
+    expectTilesMatchRows(tiles);
 }
 
 TEST_F(LoopTest, ClearPlaysOnlyWhenTilesGoBack) {
@@ -94,7 +92,7 @@ TEST_F(LoopTest, TimeOutPaintsTheClockOnceMoreThenReveals) {
     EXPECT_EQ(gameState.clockHalted, 1);
     EXPECT_EQ(gameState.shuffleRequested, 0);
     EXPECT_EQ(lettersInAnswerRow(), 0);
-    expectTilesMatchRows();
+    expectTilesMatchRows(tiles);
 
     gameState.startedAt -= 5;
     work();
@@ -102,16 +100,12 @@ TEST_F(LoopTest, TimeOutPaintsTheClockOnceMoreThenReveals) {
 }
 
 TEST_F(LoopTest, LastAnswerEndsTheGameInTheNextPass) {
-    for (const AnswerEntry* e = answers; e != nullptr; e = e->next) {
-        type(e->text);
-        type("\n");
-        work();
-    }
+    findEveryAnswer();
     EXPECT_EQ(gameState.allFound, 1);
     EXPECT_EQ(gameState.clockHalted, 1);
     EXPECT_EQ(gameState.inputLocked, 1);
     EXPECT_EQ(revealedCount(), PAINTER_ANSWERS);
-    for (const AnswerEntry* e = answers; e != nullptr; e = e->next) EXPECT_EQ(e->byPlayer, 1);
+    EXPECT_EQ(answersWith(answers, &AnswerEntry::byPlayer), PAINTER_ANSWERS);
 }
 
 TEST_F(LoopTest, NewGameKeepsTheScoreOnlyAfterAFullWord) {
@@ -143,17 +137,6 @@ TEST_F(LoopTest, QuitLeavesAfterTheWorkPhase) {
     EXPECT_EQ(work(), 1);
 }
 
-TEST_F(LoopTest, FrameTickPostsOneUserEventWithoutRepeat) {
-    SDL_Event event;
-    while (SDL_PollEvent(&event) == 1) {
-    }
-    EXPECT_EQ(frameTick(10, nullptr), 0u);
-    ASSERT_EQ(SDL_PollEvent(&event), 1);
-    EXPECT_EQ(event.type, SDL_USEREVENT);
-    EXPECT_EQ(event.user.code, 0);
-    EXPECT_EQ(SDL_PollEvent(&event), 0);
-}
-
 void drainEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event) == 1) {
@@ -164,6 +147,16 @@ void pushEvent(Uint8 type) {
     SDL_Event event{};
     event.type = type;
     ASSERT_EQ(SDL_PushEvent(&event), 0);
+}
+
+TEST_F(LoopTest, FrameTickPostsOneUserEventWithoutRepeat) {
+    drainEvents();
+    EXPECT_EQ(frameTick(10, nullptr), 0u);
+    SDL_Event event;
+    ASSERT_EQ(SDL_PollEvent(&event), 1);
+    EXPECT_EQ(event.type, SDL_USEREVENT);
+    EXPECT_EQ(event.user.code, 0);
+    EXPECT_EQ(SDL_PollEvent(&event), 0);
 }
 
 // Frames are paced by what the tiles did: 10 ms while some tile was away
@@ -251,21 +244,12 @@ struct Script {
     size_t next = 0;
 
     void key(const char* keys) {
-        for (const char* k = keys; *k != '\0'; ++k) {
-            SDL_Event event{};
-            event.type = SDL_KEYUP;
-            event.key.keysym.sym = *k == '\n' ? SDLK_RETURN : static_cast<SDLKey>(*k);
-            events.push_back(event);
-        }
+        for (const SDL_Event& event : typedKeys(keys)) events.push_back(event);
     }
     void click(ButtonIndex button) {
-        const ButtonArea& area = DEFAULT_BUTTON_AREAS[button].area;
-        SDL_Event event{};
-        event.type = SDL_MOUSEBUTTONDOWN;
-        event.button.button = button == BUTTON_SOLVE ? SDL_BUTTON_RIGHT : SDL_BUTTON_LEFT;
-        event.button.x = static_cast<Uint16>(area.x + area.w / 2);
-        event.button.y = static_cast<Uint16>(area.y + area.h / 2);
-        events.push_back(event);
+        const ScreenPoint centre = areaCentre(DEFAULT_BUTTON_AREAS[button].area);
+        const Uint8 mouseButton = button == BUTTON_SOLVE ? SDL_BUTTON_RIGHT : SDL_BUTTON_LEFT;
+        events.push_back(mousePress(centre.x, centre.y, mouseButton));
     }
 };
 
@@ -300,13 +284,11 @@ TEST_F(LoopTest, PlaysGamesThroughPushedEvents) {
     EXPECT_EQ(gameState.quitRequested, 1);
     EXPECT_EQ(gameState.runningScore, 7 + 3);
     EXPECT_EQ(gameState.inputLocked, 0);
-    expectTilesMatchRows();
+    expectTilesMatchRows(tiles);
 }
 
 TEST_F(LoopTest, CloseEventReturnsAtOnceWithoutAFrame) {
-    SDL_Event event{};
-    event.type = SDL_QUIT;
-    SDL_PushEvent(&event);
+    pushEvent(SDL_QUIT);
     int x = tiles->x;
     int y = tiles->y;
     runGameLoop(&answers, tree, video.screen, &tiles);
@@ -314,7 +296,7 @@ TEST_F(LoopTest, CloseEventReturnsAtOnceWithoutAFrame) {
     EXPECT_EQ(tiles->y, y);
 }
 
-TEST(SeedBoundTest, ListWithoutAPlayableSeedStopsWithAMessage) {
+TEST(SeedBoundDeathTest, ListWithoutAPlayableSeedStopsWithAMessage) {
     TempDir root;
     writeFile(root / "i18n/x/wordlist.txt", "abcdefg\nabc\nbad\ncab\n");
     snprintf(dataDir, sizeof dataDir, "%s/i18n/x/", root.path.c_str());
@@ -327,24 +309,12 @@ TEST(SeedBoundTest, ListWithoutAPlayableSeedStopsWithAMessage) {
     wordTreeFree(tree);
 }
 
-}  // namespace
-
-namespace {
-
 // The whole fly-in of a game leaves the background layer as it was.
 TEST_F(LoopTest, FlyInLeavesNoTrace) {
-    SDL_Surface* screen = video.screen;
-    std::vector<Uint16> before;
-    for (int y = 0; y < 600; ++y) {
-        for (int x = 0; x < 800; ++x) before.push_back(pixelAt(screen, x, y));
-    }
-    for (int frame = 0; frame < 80; ++frame) renderFrame(screen, &tiles, gameState.tileSpeed);
+    const std::vector<Uint16> before = snapshot(video.screen);
+    for (int frame = 0; frame < 80; ++frame) renderFrame(video.screen, &tiles, gameState.tileSpeed);
     EXPECT_EQ(tilesMoving(&tiles), 0);
-    int differing = 0;
-    for (int y = 0; y < 600; ++y) {
-        for (int x = 0; x < 800; ++x) differing += pixelAt(screen, x, y) != before[y * 800 + x];
-    }
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(pixelsDiffering(snapshot(video.screen), before), 0);
 }
 
 }  // namespace

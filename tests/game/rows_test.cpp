@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/dealt_tiles.h"
+#include "support/letter_rows.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ TEST_F(RowsTest, FullDestinationRowRefusesTheMove) {
     EXPECT_EQ(moveLetter(PLACE_SHUFFLE, &slot), -1);
     EXPECT_EQ(slot, 2);
     EXPECT_STREQ(gameState.shuffleRow, "abcdefg");
-    EXPECT_STREQ(gameState.answerRow, "#######");
+    EXPECT_EQ(gameState.answerRow, EMPTY_ROW);
 }
 
 TEST_F(RowsTest, ReturnFillsShuffleGapsInAnswerSlotOrder) {
@@ -52,10 +53,10 @@ TEST_F(RowsTest, ReturnFillsShuffleGapsInAnswerSlotOrder) {
     ASSERT_STREQ(gameState.answerRow, "#a#####");
     EXPECT_EQ(returnAnswerTiles(&head), 1);
     EXPECT_STREQ(gameState.shuffleRow, "dbcaefg");
-    EXPECT_STREQ(gameState.answerRow, "#######");
+    EXPECT_EQ(gameState.answerRow, EMPTY_ROW);
     EXPECT_EQ(tileFor('a').destX, 326);
     EXPECT_EQ(tileFor('a').destY, 107);
-    expectTilesMatchRows();
+    expectTilesMatchRows(head);
     EXPECT_EQ(returnAnswerTiles(&head), 0);
     EXPECT_STREQ(gameState.shuffleRow, "dbcaefg");
 }
@@ -67,8 +68,8 @@ TEST_F(RowsTest, ReturnOfSeveralTilesKeepsTheirLeftToRightOrder) {
     send(tileFor('a'), PLACE_SHUFFLE);  // gap in the answer row
     EXPECT_EQ(returnAnswerTiles(&head), 4);
     EXPECT_STREQ(gameState.shuffleRow, "pasnlte");
-    EXPECT_STREQ(gameState.answerRow, "#######");
-    expectTilesMatchRows();
+    EXPECT_EQ(gameState.answerRow, EMPTY_ROW);
+    expectTilesMatchRows(head);
 }
 
 // Over many random shuffles, with and without letters in the answer row,
@@ -78,8 +79,8 @@ TEST_F(RowsTest, ShuffleKeepsEveryTileOnItsLettersSlot) {
     for (int round = 0; round < 200; ++round) {
         deal("eeltrsa");
         if (round % 2 == 1) {
-            send(tiles[round % 7], PLACE_ANSWER);
-            send(tiles[(round + 3) % 7], PLACE_ANSWER);
+            send(tiles[round % ROW_SLOTS], PLACE_ANSWER);
+            send(tiles[(round + 3) % ROW_SLOTS], PLACE_ANSWER);
         }
         std::string answerBefore = gameState.answerRow;
         std::string before = gameState.shuffleRow;
@@ -92,7 +93,7 @@ TEST_F(RowsTest, ShuffleKeepsEveryTileOnItsLettersSlot) {
         std::sort(after.begin(), after.end());
         EXPECT_EQ(before, after);
         EXPECT_EQ(gameState.answerRow, answerBefore);
-        expectTilesMatchRows();
+        expectTilesMatchRows(head);
     }
 }
 
@@ -117,7 +118,7 @@ TEST_F(RowsTest, ShuffleDrawsTwentyToTwentyNineExchanges) {
 }
 
 TEST(RowHelpersTest, FirstFreeSlotAndCharIndex) {
-    EXPECT_EQ(firstFreeSlot("#######"), 1);
+    EXPECT_EQ(firstFreeSlot(EMPTY_ROW.c_str()), 1);
     EXPECT_EQ(firstFreeSlot("cat####"), 4);
     EXPECT_EQ(firstFreeSlot("catalog"), 0);
     EXPECT_EQ(firstFreeSlot("c#t####"), 2);

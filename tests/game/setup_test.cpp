@@ -8,13 +8,10 @@
 
 #include "anagram/search.h"
 #include "game/game_fixture.h"
-#include "game/loop.h"
 
 namespace {
 
-struct SetupTest : GameFixture {
-    int work() { return runWorkPhase(&answers, tree, video.screen, &tiles); }
-};
+using SetupTest = GameFixture;
 
 // The deals follow from the random seed, so this run is the same every
 // time; a player would notice a game that shows the seed as spelt, or the
@@ -39,7 +36,7 @@ TEST_F(SetupTest, NewGamesDealTheSeedScrambled) {
         deals.insert(row);
         for (int slot = 0; slot < ROW_SLOTS; ++slot) lettersAt[slot].insert(row[slot]);
     }
-    expectTilesMatchRows();
+    expectTilesMatchRows(tiles);
     // A fair deal is one of 5,040 orders: as spelt about once in 5,040
     // games, and 300 games show nearly 300 orders.
     EXPECT_LE(asSpelt, 2);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/state.h"
+#include "support/letter_rows.h"
 
 namespace {
 
@@ -10,8 +11,8 @@ namespace {
 const GameState atProgramStart = gameState;
 
 TEST(GameStateTest, StartsWithEmptyRowsAndTheBaseSpeed) {
-    EXPECT_STREQ(atProgramStart.shuffleRow, "#######");
-    EXPECT_STREQ(atProgramStart.answerRow, "#######");
+    EXPECT_EQ(atProgramStart.shuffleRow, EMPTY_ROW);
+    EXPECT_EQ(atProgramStart.answerRow, EMPTY_ROW);
     EXPECT_STREQ(atProgramStart.seedWord, "");
     EXPECT_EQ(atProgramStart.tileSpeed, 15);
     EXPECT_EQ(atProgramStart.runningScore, 0);

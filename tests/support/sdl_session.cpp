@@ -98,11 +98,3 @@ VideoSession::VideoSession() {
 }
 
 VideoSession::~VideoSession() { SDL_Quit(); }
-
-Uint16 pixelAt(SDL_Surface* surface, int x, int y) {
-    SDL_LockSurface(surface);
-    auto* row = static_cast<Uint8*>(surface->pixels) + y * surface->pitch;
-    Uint16 value = reinterpret_cast<Uint16*>(row)[x];
-    SDL_UnlockSurface(surface);
-    return value;
-}

@@ -49,6 +49,3 @@ struct VideoSession {
     VideoSession(const VideoSession&) = delete;
     VideoSession& operator=(const VideoSession&) = delete;
 };
-
-// The raw 16-bit pixel at (x, y) of a surface.
-Uint16 pixelAt(SDL_Surface* surface, int x, int y);

@@ -1,8 +1,11 @@
 #include "support/testutil.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -60,6 +63,19 @@ ScopedEnv::~ScopedEnv() {
     } else {
         unsetenv(name.c_str());
     }
+}
+
+ScopedDataDir::ScopedDataDir(const char* value) {
+    memcpy(previous, dataDir, sizeof previous);
+    if (value != nullptr) snprintf(dataDir, sizeof dataDir, "%s", value);
+}
+
+ScopedDataDir::~ScopedDataDir() { memcpy(dataDir, previous, sizeof previous); }
+
+std::string capturedStderr(const std::function<void()>& run) {
+    testing::internal::CaptureStderr();
+    run();
+    return testing::internal::GetCapturedStderr();
 }
 
 std::string sourcePath(const std::string& relative) { return std::string(WT_SOURCE_DIR) + "/" + relative; }

@@ -1,8 +1,12 @@
 // Small helpers for tests: a scratch directory removed afterwards, file
-// writing, and running code from another working directory.
+// writing, running code from another working directory or data directory,
+// and catching what code writes to standard error.
 #pragma once
 
+#include <functional>
 #include <string>
+
+#include "env/datadir.h"
 
 // A fresh directory under /tmp, removed with everything in it at the end.
 struct TempDir {
@@ -39,6 +43,19 @@ struct ScopedEnv {
     ScopedEnv(const ScopedEnv&) = delete;
     ScopedEnv& operator=(const ScopedEnv&) = delete;
 };
+
+// Keeps the game's dataDir for the guard's lifetime, so a test may point it
+// elsewhere; with `value`, sets it to that at once.
+struct ScopedDataDir {
+    char previous[DATA_DIR_SIZE];
+    explicit ScopedDataDir(const char* value = nullptr);
+    ~ScopedDataDir();
+    ScopedDataDir(const ScopedDataDir&) = delete;
+    ScopedDataDir& operator=(const ScopedDataDir&) = delete;
+};
+
+// What `run` writes to standard error.
+std::string capturedStderr(const std::function<void()>& run);
 
 // Path of a file in the repository.
 std::string sourcePath(const std::string& relative);
