@@ -3,15 +3,17 @@
 #include <cstdlib>
 
 #include "display/glyphs.h"
+#include "display/screen.h"
 #include "game/state.h"
 #include "platform/memory.h"
 #include "platform/report.h"
 
 namespace {
 
-// Letter tiles start anywhere from (0, 0) to (798, 598) and fly in.
-constexpr int START_X_RANGE = 799;
-constexpr int START_Y_RANGE = 599;
+// Letter tiles start anywhere from (0, 0) to (798, 598), the screen but its
+// last column and row, and fly in.
+constexpr int START_X_RANGE = SCREEN_W - 1;
+constexpr int START_Y_RANGE = SCREEN_H - 1;
 
 }  // namespace
 
