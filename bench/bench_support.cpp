@@ -9,7 +9,9 @@
 
 namespace {
 
-SDL_Surface* loadShippedImage(const char* name) { return loadBmpFile((std::string(EN_GB_IMAGES) + name).c_str()); }
+SDL_Surface* loadShippedImage(const char* name) {
+    return loadBmpFile((std::string(EN_GB_IMAGES) + name).c_str());
+}
 
 SDL_Surface* openScreen() {
     setenv("SDL_VIDEODRIVER", "dummy", 1);  // runs anywhere, display or not

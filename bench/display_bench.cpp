@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "anagram/answers.h"
+#include "bench_support.h"
 #include "display/background.h"
 #include "display/lettertiles.h"
 #include "display/panels.h"
 #include "display/tiles.h"
 #include "game/state.h"
-#include "bench_support.h"
 
 namespace {
 
@@ -31,7 +31,8 @@ Tile* gameTiles(SDL_Surface* screen) {
 }
 
 void keepSliding(Tile* tile) {
-    if (!tileMoving(tile)) tile->destY = tile->destY == SHUFFLE_ROW_Y ? ANSWER_ROW_Y : SHUFFLE_ROW_Y;
+    if (!tileMoving(tile))
+        tile->destY = tile->destY == SHUFFLE_ROW_Y ? ANSWER_ROW_Y : SHUFFLE_ROW_Y;
 }
 
 void BM_RenderFrame(benchmark::State& state) {
@@ -53,7 +54,8 @@ void BM_TilePasses(benchmark::State& state) {
     Tile* tiles = gameTiles(screen);
     for (auto _ : state) {
         keepSliding(tiles);
-        for (Tile* tile = tiles; tile != nullptr; tile = tile->next) stepTile(screen, tile, gameState.tileSpeed);
+        for (Tile* tile = tiles; tile != nullptr; tile = tile->next)
+            stepTile(screen, tile, gameState.tileSpeed);
         for (Tile* tile = tiles; tile != nullptr; tile = tile->next) drawTile(screen, tile);
         for (Tile* tile = tiles; tile != nullptr; tile = tile->next) restoreUnder(screen, tile);
     }
@@ -77,11 +79,13 @@ void BM_DrawAnswerGrid(benchmark::State& state) {
     constexpr int LENGTH_COUNTS[] = {0, 0, 0, 20, 25, 17, 10, 5};  // 77 answers, 3 to 7 letters
     std::vector<std::string> texts;
     for (int length = 3; length <= 7; ++length) {
-        for (int i = 0; i < LENGTH_COUNTS[length]; ++i) texts.push_back(std::string("stapler").substr(0, length));
+        for (int i = 0; i < LENGTH_COUNTS[length]; ++i)
+            texts.push_back(std::string("stapler").substr(0, length));
     }
     std::vector<AnswerEntry> answers(texts.size());
     for (size_t i = 0; i < texts.size(); ++i) {
-        answers[i] = AnswerEntry{texts[i].data(), 1, static_cast<int32_t>(i % 2), static_cast<int32_t>(texts[i].size()),
+        answers[i] = AnswerEntry{texts[i].data(), 1, static_cast<int32_t>(i % 2),
+                                 static_cast<int32_t>(texts[i].size()),
                                  i + 1 < texts.size() ? &answers[i + 1] : nullptr};
     }
     for (auto _ : state) drawAnswerGrid(answers.data(), screen);

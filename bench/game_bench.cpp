@@ -29,7 +29,9 @@ void BM_StartGame(benchmark::State& state) {
     for (auto _ : state) {
         auto started = std::chrono::steady_clock::now();
         startGame(&answers, tree, screen, &tiles);
-        setUpMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
+        setUpMs.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
+                .count());
     }
     freeTiles(&tiles);
     answerListFree(&answers);

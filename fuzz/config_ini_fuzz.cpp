@@ -32,16 +32,19 @@ bool scanButtonLine(const char* line, ButtonArea* area) {
     const char* equals = strchr(line, '=');
     if (equals == nullptr) return false;
     long value[4] = {};
-    if (sscanf(equals + 1, "%ld %ld %ld %ld", &value[0], &value[1], &value[2], &value[3]) != 4) return false;
+    if (sscanf(equals + 1, "%ld %ld %ld %ld", &value[0], &value[1], &value[2], &value[3]) != 4)
+        return false;
     for (long number : value) {
         if (!fitsInt32(number)) return false;
     }
-    *area = ButtonArea{static_cast<int32_t>(value[0]), static_cast<int32_t>(value[1]), static_cast<int32_t>(value[2]),
-                       static_cast<int32_t>(value[3])};
+    *area = ButtonArea{static_cast<int32_t>(value[0]), static_cast<int32_t>(value[1]),
+                       static_cast<int32_t>(value[2]), static_cast<int32_t>(value[3])};
     return true;
 }
 
-bool sameArea(const ButtonArea& a, const ButtonArea& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+bool sameArea(const ButtonArea& a, const ButtonArea& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
 
 // parseButtonLine takes exactly the lines the format takes, with the same
 // numbers; a refused line leaves the rectangle as it was.
@@ -50,7 +53,8 @@ void checkLineAgainstScanf(const char* line) {
     ButtonArea area = before;
     ButtonArea scanned = before;
     bool valid = scanButtonLine(line, &scanned);
-    expectOrAbort(parseButtonLine(&area, line) == (valid ? 1 : 0), "parseButtonLine disagrees with sscanf on a line");
+    expectOrAbort(parseButtonLine(&area, line) == (valid ? 1 : 0),
+                  "parseButtonLine disagrees with sscanf on a line");
     expectOrAbort(sameArea(area, scanned), "parseButtonLine read other numbers than sscanf");
 }
 
@@ -58,7 +62,8 @@ void checkLineAgainstScanf(const char* line) {
 // lines as fgets cuts them (each seen up to its first NUL), comments
 // skipped, keys tried in table order. Each piece is also checked on its
 // own against parseButtonLine.
-void modelTable(const uint8_t* data, size_t size, size_t start, ButtonEntry (&table)[BUTTON_COUNT]) {
+void modelTable(const uint8_t* data, size_t size, size_t start,
+                ButtonEntry (&table)[BUTTON_COUNT]) {
     for (int i = 0; i < BUTTON_COUNT; ++i) table[i] = DEFAULT_BUTTON_AREAS[i];
     char line[PIECE_LETTERS + 1];
     while (start < size) {
@@ -102,7 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // A byte-order mark before the first line is no part of it.
     ButtonEntry expected[BUTTON_COUNT];
     modelTable(data, size, byteOrderMarkLength(data, size), expected);
-    expectOrAbort(tableMatches(expected), "readButtonConfig built another table than the format gives");
+    expectOrAbort(tableMatches(expected),
+                  "readButtonConfig built another table than the format gives");
     resetButtonAreas();
     return 0;
 }

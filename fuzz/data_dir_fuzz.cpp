@@ -51,7 +51,8 @@ constexpr const char* FIFO_AS_LIST = "i18n/en_US/wordlist.txt";
 // leaves its full path in `path`.
 void makeParents(char (&path)[HARNESS_PATH_SIZE], const char* relativeName) {
     scratchPath(path, relativeName);
-    for (char* slash = strchr(path + strlen(scratchDir()) + 1, '/'); slash != nullptr; slash = strchr(slash + 1, '/')) {
+    for (char* slash = strchr(path + strlen(scratchDir()) + 1, '/'); slash != nullptr;
+         slash = strchr(slash + 1, '/')) {
         *slash = '\0';
         mkdir(path, 0700);
         *slash = '/';
@@ -91,12 +92,14 @@ bool usableTail(const char* tail) {
 }
 
 bool choseTail(const char* tail) {
-    return strncmp(dataDir, DATA_ROOT, strlen(DATA_ROOT)) == 0 && strcmp(dataDir + strlen(DATA_ROOT), tail) == 0;
+    return strncmp(dataDir, DATA_ROOT, strlen(DATA_ROOT)) == 0 &&
+           strcmp(dataDir + strlen(DATA_ROOT), tail) == 0;
 }
 
 void checkChoice(int argc, char** argv, const char* lang) {
     expectOrAbort(memchr(dataDir, '\0', sizeof dataDir) != nullptr, "dataDir is not terminated");
-    expectOrAbort(strncmp(dataDir, DATA_ROOT, strlen(DATA_ROOT)) == 0, "dataDir lies outside i18n/");
+    expectOrAbort(strncmp(dataDir, DATA_ROOT, strlen(DATA_ROOT)) == 0,
+                  "dataDir lies outside i18n/");
     bool fallback = strcmp(dataDir, FALLBACK_DATA_DIR) == 0;
     expectOrAbort(fallback || usableOnDisk(dataDir), "dataDir has no usable word list");
     // The sources come in a fixed order: a usable argument wins, then the
@@ -110,7 +113,8 @@ void checkChoice(int argc, char** argv, const char* lang) {
     finishDataDir();
     char expected[HARNESS_PATH_SIZE];
     snprintf(expected, sizeof expected, "%s%s", dataDir, LONGEST_NAME);
-    expectOrAbort(strcmp(joinDataPath(LONGEST_NAME), expected) == 0, "the longest data path does not fit");
+    expectOrAbort(strcmp(joinDataPath(LONGEST_NAME), expected) == 0,
+                  "the longest data path does not fit");
 }
 
 }  // namespace

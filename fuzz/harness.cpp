@@ -19,9 +19,7 @@ int removeEntry(const char* path, const struct stat*, int, struct FTW*) {
 }
 
 // Depth first, so every directory is empty by the time it is removed.
-void removeScratch() {
-    nftw(scratch, removeEntry, 16, FTW_DEPTH | FTW_PHYS);
-}
+void removeScratch() { nftw(scratch, removeEntry, 16, FTW_DEPTH | FTW_PHYS); }
 
 }  // namespace
 
@@ -38,7 +36,8 @@ void scratchPath(char (&path)[HARNESS_PATH_SIZE], const char* relativeName) {
     expectOrAbort(written > 0 && written < HARNESS_PATH_SIZE, "scratch path too long");
 }
 
-void writeScratchFile(char (&path)[HARNESS_PATH_SIZE], const char* relativeName, const uint8_t* data, size_t size) {
+void writeScratchFile(char (&path)[HARNESS_PATH_SIZE], const char* relativeName,
+                      const uint8_t* data, size_t size) {
     scratchPath(path, relativeName);
     FILE* file = fopen(path, "wb");
     expectOrAbort(file != nullptr, "cannot write a scratch file");
@@ -48,7 +47,8 @@ void writeScratchFile(char (&path)[HARNESS_PATH_SIZE], const char* relativeName,
 }
 
 size_t byteOrderMarkLength(const uint8_t* data, size_t size) {
-    bool marked = size >= sizeof BYTE_ORDER_MARK && memcmp(data, BYTE_ORDER_MARK, sizeof BYTE_ORDER_MARK) == 0;
+    bool marked = size >= sizeof BYTE_ORDER_MARK &&
+                  memcmp(data, BYTE_ORDER_MARK, sizeof BYTE_ORDER_MARK) == 0;
     return marked ? sizeof BYTE_ORDER_MARK : 0;
 }
 

@@ -16,7 +16,8 @@ void scratchPath(char (&path)[HARNESS_PATH_SIZE], const char* relativeName);
 
 // Replaces the scratch file `relativeName` with the bytes given and leaves
 // its full path in `path`.
-void writeScratchFile(char (&path)[HARNESS_PATH_SIZE], const char* relativeName, const uint8_t* data, size_t size);
+void writeScratchFile(char (&path)[HARNESS_PATH_SIZE], const char* relativeName,
+                      const uint8_t* data, size_t size);
 
 // 3 when the input starts with a UTF-8 byte-order mark, which the game's
 // text readers skip; else 0.

@@ -17,7 +17,8 @@ namespace {
 constexpr size_t SEARCH_OFFSETS = 32;
 
 bool isListSpace(uint8_t byte) {
-    return byte == ' ' || byte == '\t' || byte == '\n' || byte == '\v' || byte == '\f' || byte == '\r';
+    return byte == ' ' || byte == '\t' || byte == '\n' || byte == '\v' || byte == '\f' ||
+           byte == '\r';
 }
 
 // The tokens as "%63s" cuts them (runs of non-space bytes, in pieces of 63
@@ -35,18 +36,21 @@ void checkEveryTokenIsAWord(const WordTreeNode* root, const uint8_t* data, size_
         }
         token[length] = '\0';
         if (token[0] != '\0') {
-            expectOrAbort(wordTreeHas(root, token) == 1, "a token of the list is not a word of the tree");
+            expectOrAbort(wordTreeHas(root, token) == 1,
+                          "a token of the list is not a word of the tree");
         }
     }
 }
 
 // Seven bytes of the list that hold no white space or NUL, then a space.
 void checkSeed(const char* seed, const uint8_t* data, size_t size) {
-    expectOrAbort(strlen(seed) == SEED_LETTERS + 1 && seed[SEED_LETTERS] == ' ', "a seed is not seven bytes and a space");
+    expectOrAbort(strlen(seed) == SEED_LETTERS + 1 && seed[SEED_LETTERS] == ' ',
+                  "a seed is not seven bytes and a space");
     for (int i = 0; i < SEED_LETTERS; ++i) {
         expectOrAbort(!isListSpace(static_cast<uint8_t>(seed[i])), "a seed holds white space");
     }
-    expectOrAbort(memmem(data, size, seed, SEED_LETTERS) != nullptr, "a seed is not taken from the list");
+    expectOrAbort(memmem(data, size, seed, SEED_LETTERS) != nullptr,
+                  "a seed is not taken from the list");
 }
 
 // Whether the list holds a seed at all, from the search's own answer at

@@ -32,7 +32,8 @@ void exchangeSort(AnswerEntry* first, bool (*outOfOrder)(const AnswerEntry*, con
     bool exchanged = true;
     while (exchanged) {
         exchanged = false;
-        for (AnswerEntry* entry = first; entry != nullptr && entry->next != nullptr; entry = entry->next) {
+        for (AnswerEntry* entry = first; entry != nullptr && entry->next != nullptr;
+             entry = entry->next) {
             if (outOfOrder(entry, entry->next)) {
                 swapWords(entry, entry->next);
                 exchanged = true;

@@ -19,7 +19,8 @@ constexpr size_t SHORTEST_LOOKED_UP_HEAD = 4;
 
 }  // namespace
 
-void findSubAnagrams(AnswerEntry** list, const WordTreeNode* tree, const char* head, const char* tail) {
+void findSubAnagrams(AnswerEntry** list, const WordTreeNode* tree, const char* head,
+                     const char* tail) {
     size_t headLength = strlen(head);
     size_t tailLength = strlen(tail);
     if (tailLength == 0) return;  // no character to move

@@ -46,7 +46,8 @@ void pickSeedWord(char* out) {
     const char* path = joinDataPath(WORD_LIST_FILE);
     DataFile list = openDataFile(path, WORD_LIST_MAX_BYTES);
     if (list.file == nullptr) {
-        fatalError("cannot pick a seed word from %s: the file cannot be opened (%s)", path, list.problem);
+        fatalError("cannot pick a seed word from %s: the file cannot be opened (%s)", path,
+                   list.problem);
     }
     if (list.size <= 0) {
         fclose(list.file);

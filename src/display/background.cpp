@@ -92,12 +92,15 @@ void drawAnswerGrid(const AnswerEntry* answers, SDL_Surface* screen) {
             int boxX = cursor.columnLeft + BOX_PITCH * i;
             drawBox(screen, boxX, cursor.boxY, fill);
             if (answer->revealed) {
-                blitGlyph(smallLetterBank, letterCell(answer->text[i]), SMALL_LETTER_CELL_W, SMALL_LETTER_CELL_H,
-                          screen, boxX + GLYPH_OFFSET_X, cursor.boxY + GLYPH_OFFSET_Y, true);
+                blitGlyph(smallLetterBank, letterCell(answer->text[i]), SMALL_LETTER_CELL_W,
+                          SMALL_LETTER_CELL_H, screen, boxX + GLYPH_OFFSET_X,
+                          cursor.boxY + GLYPH_OFFSET_Y, true);
             }
         }
         gridAdvance(&cursor, answer->letters);
     }
 }
 
-int answerGridFits(const AnswerEntry* answers) { return answerGridRight(answers) <= SCREEN_W ? 1 : 0; }
+int answerGridFits(const AnswerEntry* answers) {
+    return answerGridRight(answers) <= SCREEN_W ? 1 : 0;
+}

@@ -49,7 +49,8 @@ SDL_Surface* loadCheckedBmp(const char* path, int width, int height) {
     const char* problem = nullptr;
     if (!known) {
         problem = "not a BMP image";
-    } else if (width > 0 ? (w != width || h != height) : (w < 1 || h < 1 || w > IMAGE_MAX_SIDE || h > IMAGE_MAX_SIDE)) {
+    } else if (width > 0 ? (w != width || h != height)
+                         : (w < 1 || h < 1 || w > IMAGE_MAX_SIDE || h > IMAGE_MAX_SIDE)) {
         problem = "the image does not have the size the game draws";
     }
     if (problem != nullptr) {
@@ -74,10 +75,12 @@ SDL_Surface* loadSizedBmp(const char* path, int width, int height) {
 }
 
 void loadGlyphBanks() {
-    letterBank = loadSizedBmp(joinDataPath("images/letterBank.bmp"), ALPHABET_CELLS * LETTER_CELL_W, LETTER_CELL_H);
-    smallLetterBank = loadSizedBmp(joinDataPath("images/smallLetterBank.bmp"), ALPHABET_CELLS * SMALL_LETTER_CELL_W,
-                                   SMALL_LETTER_CELL_H);
-    numberBank = loadSizedBmp(joinDataPath("images/numberBank.bmp"), NUMBER_CELLS * NUMBER_CELL_W, NUMBER_CELL_H);
+    letterBank = loadSizedBmp(joinDataPath("images/letterBank.bmp"), ALPHABET_CELLS * LETTER_CELL_W,
+                              LETTER_CELL_H);
+    smallLetterBank = loadSizedBmp(joinDataPath("images/smallLetterBank.bmp"),
+                                   ALPHABET_CELLS * SMALL_LETTER_CELL_W, SMALL_LETTER_CELL_H);
+    numberBank = loadSizedBmp(joinDataPath("images/numberBank.bmp"), NUMBER_CELLS * NUMBER_CELL_W,
+                              NUMBER_CELL_H);
 }
 
 int letterCell(char letter) {
@@ -85,7 +88,8 @@ int letterCell(char letter) {
     return letter - 'a';
 }
 
-void blitGlyph(SDL_Surface* bank, int cell, int cellW, int cellH, SDL_Surface* target, int x, int y, bool keyed) {
+void blitGlyph(SDL_Surface* bank, int cell, int cellW, int cellH, SDL_Surface* target, int x, int y,
+               bool keyed) {
     if (bank == nullptr || cell < 0) return;
     // The bank keeps whatever key its last user set, so state it every time.
     if (keyed) {

@@ -46,4 +46,5 @@ int letterCell(char letter);
 // on `target`. Keyed, magenta in the glyph leaves the target as it was;
 // unkeyed, the cell is copied whole, magenta included, so it replaces what
 // was there. A missing bank or a negative cell copies nothing.
-void blitGlyph(SDL_Surface* bank, int cell, int cellW, int cellH, SDL_Surface* target, int x, int y, bool keyed);
+void blitGlyph(SDL_Surface* bank, int cell, int cellW, int cellH, SDL_Surface* target, int x, int y,
+               bool keyed);

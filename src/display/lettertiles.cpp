@@ -20,8 +20,8 @@ constexpr int START_Y_RANGE = SCREEN_H - 1;
 SDL_Surface* makeTileSurface(SDL_Surface* screen, int w, int h) {
     const SDL_PixelFormat* format = screen->format;
     Uint32 flags = SDL_SRCCOLORKEY | (screen->flags & SDL_HWSURFACE);
-    SDL_Surface* surface = SDL_CreateRGBSurface(flags, w, h, format->BitsPerPixel, format->Rmask, format->Gmask,
-                                                format->Bmask, format->Amask);
+    SDL_Surface* surface = SDL_CreateRGBSurface(flags, w, h, format->BitsPerPixel, format->Rmask,
+                                                format->Gmask, format->Bmask, format->Amask);
     // A tile without pixels could not be drawn at all: treat it like any
     // other allocation the game cannot play on without.
     if (surface == nullptr) {
@@ -49,7 +49,8 @@ void makeLetterTiles(Tile** tiles, SDL_Surface* screen) {
             continue;
         }
         Tile* tile = makeTile(screen, LETTER_CELL_W, LETTER_CELL_H);
-        blitGlyph(letterBank, letterCell(letter), LETTER_CELL_W, LETTER_CELL_H, tile->face, 0, 0, false);
+        blitGlyph(letterBank, letterCell(letter), LETTER_CELL_W, LETTER_CELL_H, tile->face, 0, 0,
+                  false);
         tile->x = rand() % START_X_RANGE;
         tile->y = rand() % START_Y_RANGE;
         tile->ch = letter;

@@ -12,20 +12,22 @@ namespace {
 
 constexpr int PANEL_CELLS = 5;
 constexpr int CLOCK_CELLS_AT_START[PANEL_CELLS] = {0, 5, NUMBER_CELL_COLON, 0, 0};
-constexpr int SCORE_CELLS_AT_START[PANEL_CELLS] = {0, NUMBER_CELL_BLANK, NUMBER_CELL_BLANK, NUMBER_CELL_BLANK,
-                                                   NUMBER_CELL_BLANK};
+constexpr int SCORE_CELLS_AT_START[PANEL_CELLS] = {0, NUMBER_CELL_BLANK, NUMBER_CELL_BLANK,
+                                                   NUMBER_CELL_BLANK, NUMBER_CELL_BLANK};
 constexpr int TICKING_SECONDS = 10;
 constexpr int SCORE_TEXT_SIZE = 256;
 
 // Cell `position` (0–4) of a panel face; the copy replaces the old glyph.
 void paintCell(Tile* panel, int position, int cell) {
-    blitGlyph(numberBank, cell, NUMBER_CELL_W, NUMBER_CELL_H, panel->face, NUMBER_CELL_W * position, 0, false);
+    blitGlyph(numberBank, cell, NUMBER_CELL_W, NUMBER_CELL_H, panel->face, NUMBER_CELL_W * position,
+              0, false);
 }
 
 // Appends a resting panel tile at (PANEL_X, y) showing `cells`.
 Tile* appendPanel(Tile** tiles, SDL_Surface* screen, int y, const int (&cells)[PANEL_CELLS]) {
     Tile* panel = makeTile(screen, PANEL_W, PANEL_H);
-    for (int position = 0; position < PANEL_CELLS; ++position) paintCell(panel, position, cells[position]);
+    for (int position = 0; position < PANEL_CELLS; ++position)
+        paintCell(panel, position, cells[position]);
     panel->x = panel->destX = PANEL_X;
     panel->y = panel->destY = y;
     panel->place = PLACE_PANEL;

@@ -7,5 +7,6 @@
 // A fresh rectangle for each blit or fill: SDL clips the one it is given in
 // place, so a rectangle is never reused after a call.
 constexpr SDL_Rect makeRect(int x, int y, int w, int h) {
-    return SDL_Rect{static_cast<Sint16>(x), static_cast<Sint16>(y), static_cast<Uint16>(w), static_cast<Uint16>(h)};
+    return SDL_Rect{static_cast<Sint16>(x), static_cast<Sint16>(y), static_cast<Uint16>(w),
+                    static_cast<Uint16>(h)};
 }

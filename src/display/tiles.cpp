@@ -69,7 +69,9 @@ int tileContains(const Tile* tile, int x, int y) {
     return x >= tile->x && x <= tile->x + tile->w && y >= tile->y && y <= tile->y + tile->h ? 1 : 0;
 }
 
-int tileMoving(const Tile* tile) { return tile->x != tile->destX || tile->y != tile->destY ? 1 : 0; }
+int tileMoving(const Tile* tile) {
+    return tile->x != tile->destX || tile->y != tile->destY ? 1 : 0;
+}
 
 int tilesMoving(Tile** tiles) {
     for (const Tile* tile = *tiles; tile != nullptr; tile = tile->next) {

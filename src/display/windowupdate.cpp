@@ -44,7 +44,8 @@ void presentChanges(SDL_Surface* screen) {
             int top = std::max<int>(area.y, 0);
             int right = std::min<int>(area.x + area.w, screen->w);
             int bottom = std::min<int>(area.y + area.h, screen->h);
-            if (right > left && bottom > top) onScreen[shown++] = makeRect(left, top, right - left, bottom - top);
+            if (right > left && bottom > top)
+                onScreen[shown++] = makeRect(left, top, right - left, bottom - top);
         }
         if (shown > 0) SDL_UpdateRects(screen, shown, onScreen);
     }

@@ -10,8 +10,9 @@
 #include "platform/report.h"
 
 ButtonEntry buttonAreas[BUTTON_COUNT] = {
-    DEFAULT_BUTTON_AREAS[BUTTON_SOLVE],   DEFAULT_BUTTON_AREAS[BUTTON_NEW],   DEFAULT_BUTTON_AREAS[BUTTON_QUIT],
-    DEFAULT_BUTTON_AREAS[BUTTON_SHUFFLE], DEFAULT_BUTTON_AREAS[BUTTON_ENTER], DEFAULT_BUTTON_AREAS[BUTTON_CLEAR],
+    DEFAULT_BUTTON_AREAS[BUTTON_SOLVE], DEFAULT_BUTTON_AREAS[BUTTON_NEW],
+    DEFAULT_BUTTON_AREAS[BUTTON_QUIT],  DEFAULT_BUTTON_AREAS[BUTTON_SHUFFLE],
+    DEFAULT_BUTTON_AREAS[BUTTON_ENTER], DEFAULT_BUTTON_AREAS[BUTTON_CLEAR],
 };
 
 namespace {
@@ -69,7 +70,8 @@ int parseButtonLine(ButtonArea* area, const char* line) {
     if (text == nullptr) return 0;
     ++text;
     ButtonArea read{};
-    if (!readInt(&text, &read.x) || !readInt(&text, &read.y) || !readInt(&text, &read.w) || !readInt(&text, &read.h)) {
+    if (!readInt(&text, &read.x) || !readInt(&text, &read.y) || !readInt(&text, &read.w) ||
+        !readInt(&text, &read.h)) {
         return 0;
     }
     *area = read;

@@ -16,10 +16,18 @@ struct ButtonEntry {
     ButtonArea area;
 };
 
-enum ButtonIndex { BUTTON_SOLVE, BUTTON_NEW, BUTTON_QUIT, BUTTON_SHUFFLE, BUTTON_ENTER, BUTTON_CLEAR, BUTTON_COUNT };
+enum ButtonIndex {
+    BUTTON_SOLVE,
+    BUTTON_NEW,
+    BUTTON_QUIT,
+    BUTTON_SHUFFLE,
+    BUTTON_ENTER,
+    BUTTON_CLEAR,
+    BUTTON_COUNT
+};
 
 constexpr ButtonEntry DEFAULT_BUTTON_AREAS[BUTTON_COUNT] = {
-    {"solve", {612, 0, 66, 30}},   {"new", {686, 0, 46, 30}},     {"quit", {742, 0, 58, 30}},
+    {"solve", {612, 0, 66, 30}},     {"new", {686, 0, 46, 30}},     {"quit", {742, 0, 58, 30}},
     {"shuffle", {618, 206, 66, 16}}, {"enter", {690, 254, 40, 35}}, {"clear", {690, 304, 40, 40}},
 };
 

@@ -32,9 +32,7 @@ bool startCandidate(const char* tail) {
 
 // Tests the candidate in dataDir. One too long for the path buffer is never
 // usable, so it is not tested.
-bool tryCandidate() {
-    return fitsPathBuffer(dataDir) && dataDirUsable(dataDir) == 1;
-}
+bool tryCandidate() { return fitsPathBuffer(dataDir) && dataDirUsable(dataDir) == 1; }
 
 bool tryCommandLine(int argc, char** argv) {
     if (argc != 2) return false;
@@ -82,7 +80,8 @@ int dataDirUsable(const char* candidate) {
     int written = snprintf(path, sizeof path, "%s%s%s", candidate, slash, WORD_LIST_FILE);
     // A directory or a FIFO in the list's place is no list (and must not
     // block start-up); its size is the loader's to judge.
-    FILE* file = (written >= 0 && written < TEST_PATH_SIZE) ? openDataFile(path, LONG_MAX).file : nullptr;
+    FILE* file =
+        (written >= 0 && written < TEST_PATH_SIZE) ? openDataFile(path, LONG_MAX).file : nullptr;
     traceLog("testing %s: %s", path, file != nullptr ? "present" : "failed");
     if (file == nullptr) return 0;
     fclose(file);

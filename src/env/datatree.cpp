@@ -35,7 +35,8 @@ const char* workingDirectory(char* out, int outSize) {
 
 int holdsDataTree(const char* directory) {
     char marker[DATA_TREE_PATH_SIZE];
-    if (snprintf(marker, sizeof marker, "%s/%s", directory, DATA_TREE_MARKER) >= static_cast<int>(sizeof marker)) {
+    if (snprintf(marker, sizeof marker, "%s/%s", directory, DATA_TREE_MARKER) >=
+        static_cast<int>(sizeof marker)) {
         return 0;
     }
     return isDirectory(marker);
@@ -43,7 +44,8 @@ int holdsDataTree(const char* directory) {
 
 const char* findDataTree(const char* installedDir) {
     if (holdsDataTree(".")) return ".";
-    if (installedDir != nullptr && installedDir[0] != '\0' && holdsDataTree(installedDir)) return installedDir;
+    if (installedDir != nullptr && installedDir[0] != '\0' && holdsDataTree(installedDir))
+        return installedDir;
     return nullptr;
 }
 
@@ -70,15 +72,19 @@ int listLanguages(const char* treeDir, char* out, int outSize) {
     while (const dirent* entry = readdir(directory)) {
         if (entry->d_name[0] == '.' || strlen(entry->d_name) >= LANGUAGE_NAME_SIZE) continue;
         char wordList[DATA_TREE_PATH_SIZE];
-        int length = snprintf(wordList, sizeof wordList, "%s/%s/%s", i18n, entry->d_name, WORD_LIST_FILE);
-        if (length < static_cast<int>(sizeof wordList) && count < MAX_LANGUAGES && isRegularFile(wordList)) {
-            snprintf(names[count++], LANGUAGE_NAME_SIZE, "%.*s", LANGUAGE_NAME_SIZE - 1, entry->d_name);
+        int length =
+            snprintf(wordList, sizeof wordList, "%s/%s/%s", i18n, entry->d_name, WORD_LIST_FILE);
+        if (length < static_cast<int>(sizeof wordList) && count < MAX_LANGUAGES &&
+            isRegularFile(wordList)) {
+            snprintf(names[count++], LANGUAGE_NAME_SIZE, "%.*s", LANGUAGE_NAME_SIZE - 1,
+                     entry->d_name);
         }
     }
     closedir(directory);
 
-    qsort(names, count, LANGUAGE_NAME_SIZE,
-          [](const void* a, const void* b) { return strcmp(static_cast<const char*>(a), static_cast<const char*>(b)); });
+    qsort(names, count, LANGUAGE_NAME_SIZE, [](const void* a, const void* b) {
+        return strcmp(static_cast<const char*>(a), static_cast<const char*>(b));
+    });
     int used = 0;
     for (int i = 0; i < count && used < outSize; ++i) {
         int wrote = snprintf(out + used, outSize - used, "%s%s", i > 0 ? " " : "", names[i]);

@@ -25,7 +25,9 @@ bool formatPlayable(const unsigned char* fmt) {
 }  // namespace
 
 int wavePlayable(const unsigned char* bytes, long size) {
-    if (size < RIFF_HEADER_BYTES || memcmp(bytes, "RIFF", 4) != 0 || memcmp(bytes + 8, "WAVE", 4) != 0) return 0;
+    if (size < RIFF_HEADER_BYTES || memcmp(bytes, "RIFF", 4) != 0 ||
+        memcmp(bytes + 8, "WAVE", 4) != 0)
+        return 0;
     bool formatSeen = false;
     long at = RIFF_HEADER_BYTES;
     while (size - at >= CHUNK_HEADER_BYTES) {

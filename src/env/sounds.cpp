@@ -41,7 +41,8 @@ Mix_Chunk* loadCheckedWave(const char* path) {
     Mix_Chunk* chunk = nullptr;
     if (whole && wavePlayable(bytes, sound.size) == 1) {
         SDL_RWops* stream = SDL_RWFromConstMem(bytes, static_cast<int>(sound.size));
-        if (stream != nullptr) chunk = Mix_LoadWAV_RW(stream, 1);  // the mixer closes it; the sample is a copy
+        if (stream != nullptr)
+            chunk = Mix_LoadWAV_RW(stream, 1);  // the mixer closes it; the sample is a copy
     }
     free(bytes);
     return chunk;

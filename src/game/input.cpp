@@ -59,7 +59,8 @@ void onKeyRelease(const SDL_Event* event, AnswerEntry* answers, Tile** tiles) {
 
 void onMouseDown(int x, int y, AnswerEntry* answers, Tile** tiles) {
     if (!gameState.inputLocked) {
-        for (Tile* tile = *tiles; tile != nullptr && tile->place != PLACE_PANEL; tile = tile->next) {
+        for (Tile* tile = *tiles; tile != nullptr && tile->place != PLACE_PANEL;
+             tile = tile->next) {
             if (tileContains(tile, x, y)) {
                 moveTile(tile, tile->place == PLACE_SHUFFLE ? PLACE_ANSWER : PLACE_SHUFFLE);
                 break;

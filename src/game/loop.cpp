@@ -62,7 +62,8 @@ Uint32 frameTick(Uint32 interval, void*) {
     return SDL_PushEvent(&event) == 0 ? 0 : interval;
 }
 
-int runWorkPhase(AnswerEntry** answers, const WordTreeNode* tree, SDL_Surface* screen, Tile** tiles) {
+int runWorkPhase(AnswerEntry** answers, const WordTreeNode* tree, SDL_Surface* screen,
+                 Tile** tiles) {
     advanceClock();
     if (gameState.solveRequested) {
         answerListRevealAll(*answers);
@@ -100,7 +101,8 @@ int runWorkPhase(AnswerEntry** answers, const WordTreeNode* tree, SDL_Surface* s
     return gameState.quitRequested ? 1 : 0;
 }
 
-void runGameLoop(AnswerEntry** answers, const WordTreeNode* tree, SDL_Surface* screen, Tile** tiles) {
+void runGameLoop(AnswerEntry** answers, const WordTreeNode* tree, SDL_Surface* screen,
+                 Tile** tiles) {
     armFrameTimer(FIRST_FRAME_MS);
     for (;;) {
         int leave = runWorkPhase(answers, tree, screen, tiles);

@@ -42,7 +42,8 @@ int sendTileToRow(Tile* tile, int32_t destination) {
 int returnAnswerTiles(Tile** tiles) {
     Tile* bySlot[ROW_SLOTS] = {};
     for (Tile* tile = *tiles; tile != nullptr; tile = tile->next) {
-        if (tile->place == PLACE_ANSWER && tile->slot >= 0 && tile->slot < ROW_SLOTS) bySlot[tile->slot] = tile;
+        if (tile->place == PLACE_ANSWER && tile->slot >= 0 && tile->slot < ROW_SLOTS)
+            bySlot[tile->slot] = tile;
     }
     // Left to right, so each letter takes the leftmost free slot in turn.
     int count = 0;

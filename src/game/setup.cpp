@@ -30,7 +30,8 @@ bool lettersPlayable(const char* seed) {
 // Draws seed words until one is playable: letters a-z, an acceptable number
 // of answers, and an answer grid that fits the window. Leaves the answers
 // sorted in the list and the seed with its separator in `searchWord`.
-void chooseSeed(AnswerEntry** answers, const WordTreeNode* tree, char (&searchWord)[SEED_BUFFER_SIZE]) {
+void chooseSeed(AnswerEntry** answers, const WordTreeNode* tree,
+                char (&searchWord)[SEED_BUFFER_SIZE]) {
     for (int attempt = 0; attempt < MAX_SEED_ATTEMPTS; ++attempt) {
         char picked[SEED_BUFFER_SIZE];
         pickSeedWord(picked);
@@ -50,9 +51,11 @@ void chooseSeed(AnswerEntry** answers, const WordTreeNode* tree, char (&searchWo
     }
     char listPath[TEST_PATH_SIZE];
     snprintf(listPath, sizeof listPath, "%s%s", dataDir, WORD_LIST_FILE);
-    fatalError("no seven-letter word in %s has between %d and %d answers, in letters a-z and with an answer grid "
-               "that fits the window",
-               listPath, MIN_ANSWERS, MAX_ANSWERS);
+    fatalError(
+        "no seven-letter word in %s has between %d and %d answers, in letters a-z and with an "
+        "answer grid "
+        "that fits the window",
+        listPath, MIN_ANSWERS, MAX_ANSWERS);
 }
 
 }  // namespace

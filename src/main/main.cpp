@@ -76,7 +76,9 @@ int main(int argc, char** argv) {
     // window: a game nobody can see must not start.
     char videoDriver[32] = "";
     if (videoUnseen(SDL_VideoDriverName(videoDriver, sizeof videoDriver))) {
-        fatalError("Unable to set 800x600 video: no display to show a window on (SDL chose its %s driver)", videoDriver);
+        fatalError(
+            "Unable to set 800x600 video: no display to show a window on (SDL chose its %s driver)",
+            videoDriver);
     }
 
     SDL_Surface* windowIcon = setWindowIcon();

@@ -1,8 +1,8 @@
 #include "platform/locale.h"
 
 #include <cstdlib>
-#include <initializer_list>
 #include <cstring>
+#include <initializer_list>
 
 namespace {
 
@@ -22,7 +22,8 @@ PlatformLocale parseLocaleValue(const char* value) {
     if (value == nullptr) return locale;
     size_t languageLength = strcspn(value, "_.@");
     // "C", "C.UTF-8" and "POSIX" are the portable locale: no language.
-    if ((languageLength == 1 && value[0] == 'C') || (languageLength == 5 && strncmp(value, "POSIX", 5) == 0)) {
+    if ((languageLength == 1 && value[0] == 'C') ||
+        (languageLength == 5 && strncmp(value, "POSIX", 5) == 0)) {
         return locale;
     }
     copyName(locale.language, value, languageLength);

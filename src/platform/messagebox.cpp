@@ -15,7 +15,8 @@ namespace {
 
 // SDL2's SDL_ShowSimpleMessageBox and its error flag, declared here because
 // no SDL2 header is included.
-using ShowSimpleMessageBox = int (*)(uint32_t flags, const char* title, const char* message, void* window);
+using ShowSimpleMessageBox = int (*)(uint32_t flags, const char* title, const char* message,
+                                     void* window);
 constexpr uint32_t SDL2_MESSAGEBOX_ERROR = 0x10;
 constexpr const char* SDL2_LIBRARY = "libSDL2-2.0.so.0";
 
@@ -55,7 +56,8 @@ void endWhileDialogWaits(int) {
 // that nobody reads while the dialog waits: a game being stopped must still
 // stop.
 void stopOnSignalsWhileDialogWaits() {
-    snprintf(dialogChildrenPath, sizeof dialogChildrenPath, "/proc/self/task/%d/children", static_cast<int>(getpid()));
+    snprintf(dialogChildrenPath, sizeof dialogChildrenPath, "/proc/self/task/%d/children",
+             static_cast<int>(getpid()));
     struct sigaction action {};
     action.sa_handler = endWhileDialogWaits;
     sigemptyset(&action.sa_mask);

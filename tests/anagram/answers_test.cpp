@@ -62,7 +62,8 @@ TEST_F(AnswerListTest, SortOrdersByLengthThenBytes) {
         EXPECT_EQ(list, head) << "the head entry stays in place";
         EXPECT_EQ(answerTexts(list), c.sorted);
         for (const AnswerEntry* entry = list; entry != nullptr; entry = entry->next) {
-            EXPECT_EQ(entry->letters, static_cast<int32_t>(std::string(entry->text).size())) << entry->text;
+            EXPECT_EQ(entry->letters, static_cast<int32_t>(std::string(entry->text).size()))
+                << entry->text;
         }
     }
 }

@@ -49,25 +49,26 @@ TEST_F(SearchTest, EveryOrderedChoiceOfThreeToSevenLettersIsLookedUpOnce) {
 }
 
 TEST_F(SearchTest, FindsWordsSpeltWithTheSeedsLettersAtMostAsOftenAsItHoldsThem) {
-    addWords({"at", "i", "tea", "seat", "eats", "teats", "tease", "seating", "gin", "sting", "zebra", "ease", "tin",
-              "tins", "sat", "seatings"});
+    addWords({"at", "i", "tea", "seat", "eats", "teats", "tease", "seating", "gin", "sting",
+              "zebra", "ease", "tin", "tins", "sat", "seatings"});
     search("seating ");
-    EXPECT_EQ(sortedTexts(), (std::vector<std::string>{"gin", "sat", "tea", "tin", "eats", "seat", "tins", "sting",
-                                                         "seating"}));
+    EXPECT_EQ(sortedTexts(), (std::vector<std::string>{"gin", "sat", "tea", "tin", "eats", "seat",
+                                                       "tins", "sting", "seating"}));
 }
 
 TEST_F(SearchTest, RepeatedSeedLettersAllowRepeatsInWordsAndListEachOnce) {
     addWords({"at", "tea", "seat", "eats", "teats", "tease", "ease", "teatsea", "sett"});
     EXPECT_EQ(search("teaseat "), LOOKUPS_PER_SEED);
-    EXPECT_EQ(sortedTexts(), (std::vector<std::string>{"tea", "ease", "eats", "seat", "sett", "tease", "teats",
-                                                         "teatsea"}));
+    EXPECT_EQ(sortedTexts(), (std::vector<std::string>{"tea", "ease", "eats", "seat", "sett",
+                                                       "tease", "teats", "teatsea"}));
 }
 
 TEST_F(SearchTest, AnswersArriveInTheOrderOfTheEnumeration) {
     addWords({"abc", "acb", "bac", "bca", "cab", "cba"});
     search("abc ");
     // Pushed at the front as found: cba, cab, acb, abc, bac, bca.
-    EXPECT_EQ(answerTexts(list), (std::vector<std::string>{"bca", "bac", "abc", "acb", "cab", "cba"}));
+    EXPECT_EQ(answerTexts(list),
+              (std::vector<std::string>{"bca", "bac", "abc", "acb", "cab", "cba"}));
 }
 
 TEST_F(SearchTest, ShortTailsLookNothingUp) {
@@ -112,7 +113,8 @@ TEST(RotateLeft, MovesTheFirstCharacterToTheEnd) {
         const char* text;
         const char* rotated;
     };
-    const Case cases[] = {{"abc", "bca"}, {"ab", "ba"}, {"a", "a"}, {"", ""}, {"seatin ", "eatin s"}};
+    const Case cases[] = {
+        {"abc", "bca"}, {"ab", "ba"}, {"a", "a"}, {"", ""}, {"seatin ", "eatin s"}};
     for (const Case& c : cases) {
         std::array<char, 16> text{};
         snprintf(text.data(), text.size(), "%s", c.text);

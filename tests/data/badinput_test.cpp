@@ -42,7 +42,9 @@ struct BadInput {
     const char* stopMessage;               // null: the game plays
 };
 
-std::string shipped(const std::string& relative) { return readFile(sourcePath("data/" + relative)); }
+std::string shipped(const std::string& relative) {
+    return readFile(sourcePath("data/" + relative));
+}
 
 const std::string WORDS = "i18n/en_GB/wordlist.txt";
 const std::string CONFIG = "i18n/en_GB/config.ini";
@@ -93,56 +95,73 @@ std::string half(const std::string& bytes) { return bytes.substr(0, bytes.size()
 
 const std::string BOM = "\xEF\xBB\xBF";
 const char* const NO_LIST = "failed to open word list file";
-const char* const NO_SEED = "no seven-letter word in i18n/en_GB/wordlist.txt has between 6 and 77 answers";
+const char* const NO_SEED =
+    "no seven-letter word in i18n/en_GB/wordlist.txt has between 6 and 77 answers";
 
 const BadInput BAD_INPUTS[] = {
     // Word lists.
     {"empty list", WORDS.c_str(), Swap::Content, [] { return std::string(); },
      "cannot pick a seed word from i18n/en_GB/wordlist.txt: the file is empty"},
     {"binary list", WORDS.c_str(), Swap::Content, [] { return noise(32 * 1024); }, "seven"},
-    {"CRLF list", WORDS.c_str(), Swap::Content, [] { return replaceAll(shipped(WORDS), "\n", "\r\n"); }, nullptr},
-    {"list after a byte-order mark", WORDS.c_str(), Swap::Content, [] { return BOM + shipped(WORDS); }, nullptr},
-    {"upper-case list", WORDS.c_str(), Swap::Content, [] { return upperCase(shipped(WORDS)); }, NO_SEED},
+    {"CRLF list", WORDS.c_str(), Swap::Content,
+     [] { return replaceAll(shipped(WORDS), "\n", "\r\n"); }, nullptr},
+    {"list after a byte-order mark", WORDS.c_str(), Swap::Content,
+     [] { return BOM + shipped(WORDS); }, nullptr},
+    {"upper-case list", WORDS.c_str(), Swap::Content, [] { return upperCase(shipped(WORDS)); },
+     NO_SEED},
     {"list with NUL bytes", WORDS.c_str(), Swap::Content,
      [] { return replaceAll(shipped(WORDS), "e\n", std::string("e\0\n", 3)); }, nullptr},
     {"list on one line, then a 1 MB run", WORDS.c_str(), Swap::Content,
-     [] { return replaceAll(shipped(WORDS), "\n", " ") + "\n" + std::string(1 << 20, 'q'); }, nullptr},
-    {"list of three million lines", WORDS.c_str(), Swap::Content, [] { return lines("cat\n", 3000000); }, NO_LIST},
+     [] { return replaceAll(shipped(WORDS), "\n", " ") + "\n" + std::string(1 << 20, 'q'); },
+     nullptr},
+    {"list of three million lines", WORDS.c_str(), Swap::Content,
+     [] { return lines("cat\n", 3000000); }, NO_LIST},
     {"directory as list", WORDS.c_str(), Swap::Directory, nullptr, NO_LIST},
     {"FIFO as list", WORDS.c_str(), Swap::Fifo, nullptr, NO_LIST},
-    {"/dev/zero as list", WORDS.c_str(), Swap::Device, [] { return std::string("/dev/zero"); }, NO_LIST},
+    {"/dev/zero as list", WORDS.c_str(), Swap::Device, [] { return std::string("/dev/zero"); },
+     NO_LIST},
     // config.ini: whatever it holds, the game plays with what it can read.
     {"empty config", CONFIG.c_str(), Swap::Content, [] { return std::string(); }, nullptr},
     {"binary config", CONFIG.c_str(), Swap::Content, [] { return noise(4096); }, nullptr},
-    {"CRLF config", CONFIG.c_str(), Swap::Content, [] { return replaceAll(shipped(CONFIG), "\n", "\r\n"); }, nullptr},
-    {"config after a byte-order mark", CONFIG.c_str(), Swap::Content, [] { return BOM + shipped(CONFIG); }, nullptr},
-    {"upper-case config", CONFIG.c_str(), Swap::Content, [] { return upperCase(shipped(CONFIG)); }, nullptr},
+    {"CRLF config", CONFIG.c_str(), Swap::Content,
+     [] { return replaceAll(shipped(CONFIG), "\n", "\r\n"); }, nullptr},
+    {"config after a byte-order mark", CONFIG.c_str(), Swap::Content,
+     [] { return BOM + shipped(CONFIG); }, nullptr},
+    {"upper-case config", CONFIG.c_str(), Swap::Content, [] { return upperCase(shipped(CONFIG)); },
+     nullptr},
     {"config with NUL bytes", CONFIG.c_str(), Swap::Content,
      [] { return replaceAll(shipped(CONFIG), "=", std::string("\0=", 2)); }, nullptr},
-    {"config with a 1 MB line", CONFIG.c_str(), Swap::Content, [] { return "enter = " + std::string(1 << 20, '7'); },
-     nullptr},
-    {"config of three million lines", CONFIG.c_str(), Swap::Content, [] { return lines(";\n", 3000000); }, nullptr},
+    {"config with a 1 MB line", CONFIG.c_str(), Swap::Content,
+     [] { return "enter = " + std::string(1 << 20, '7'); }, nullptr},
+    {"config of three million lines", CONFIG.c_str(), Swap::Content,
+     [] { return lines(";\n", 3000000); }, nullptr},
     {"directory as config", CONFIG.c_str(), Swap::Directory, nullptr, nullptr},
     {"FIFO as config", CONFIG.c_str(), Swap::Fifo, nullptr, nullptr},
-    {"/dev/zero as config", CONFIG.c_str(), Swap::Device, [] { return std::string("/dev/zero"); }, nullptr},
+    {"/dev/zero as config", CONFIG.c_str(), Swap::Device, [] { return std::string("/dev/zero"); },
+     nullptr},
     // Images: a bad background is reported and the game plays over the old
     // picture; a bad glyph bank leaves its glyphs blank.
-    {"truncated background", BACKGROUND.c_str(), Swap::Content, [] { return half(shipped(BACKGROUND)); }, nullptr},
-    {"garbled background", BACKGROUND.c_str(), Swap::Content, [] { return "BM" + noise(960064); }, nullptr},
+    {"truncated background", BACKGROUND.c_str(), Swap::Content,
+     [] { return half(shipped(BACKGROUND)); }, nullptr},
+    {"garbled background", BACKGROUND.c_str(), Swap::Content, [] { return "BM" + noise(960064); },
+     nullptr},
     {"background claiming 40000 x 40000", BACKGROUND.c_str(), Swap::Content,
      [] { return patched(patched(shipped(BACKGROUND), 18, 40000), 22, 40000); }, nullptr},
-    {"a sound as background", BACKGROUND.c_str(), Swap::Content, [] { return shipped(FOUND); }, nullptr},
+    {"a sound as background", BACKGROUND.c_str(), Swap::Content, [] { return shipped(FOUND); },
+     nullptr},
     {"FIFO as background", BACKGROUND.c_str(), Swap::Fifo, nullptr, nullptr},
     {"letter bank claiming 40000 x 40000", LETTERS.c_str(), Swap::Content,
      [] { return patched(patched(shipped(LETTERS), 18, 40000), 22, 40000); }, nullptr},
-    {"truncated letter bank", LETTERS.c_str(), Swap::Content, [] { return half(shipped(LETTERS)); }, nullptr},
-    {"garbled number bank", NUMBERS.c_str(), Swap::Content, [] { return noise(20790); }, nullptr},
-    {"/dev/urandom as number bank", NUMBERS.c_str(), Swap::Device, [] { return std::string("/dev/urandom"); },
+    {"truncated letter bank", LETTERS.c_str(), Swap::Content, [] { return half(shipped(LETTERS)); },
      nullptr},
+    {"garbled number bank", NUMBERS.c_str(), Swap::Content, [] { return noise(20790); }, nullptr},
+    {"/dev/urandom as number bank", NUMBERS.c_str(), Swap::Device,
+     [] { return std::string("/dev/urandom"); }, nullptr},
     // Sounds: a bad one is mute.
     {"truncated sound", FOUND.c_str(), Swap::Content, [] { return half(shipped(FOUND)); }, nullptr},
     {"garbled sound", FOUND.c_str(), Swap::Content, [] { return "RIFF" + noise(20000); }, nullptr},
-    {"sound at 1 Hz", FOUND.c_str(), Swap::Content, [] { return patched(shipped(FOUND), 24, 1); }, nullptr},
+    {"sound at 1 Hz", FOUND.c_str(), Swap::Content, [] { return patched(shipped(FOUND), 24, 1); },
+     nullptr},
     {"sound claiming a 1 GB data chunk", FOUND.c_str(), Swap::Content,
      [] { return patched(shipped(FOUND), 40, 1u << 30); }, nullptr},
     {"AIFF magic as a sound", TICK.c_str(), Swap::Content,
@@ -181,7 +200,8 @@ ProcessResult play(const std::string& treeDir) {
     // default), which would count as growth here; the game's own peak is
     // what is measured.
     const char* asan = getenv("ASAN_OPTIONS");
-    const std::string asanOptions = std::string(asan != nullptr ? asan : "") + ":quarantine_size_mb=0";
+    const std::string asanOptions =
+        std::string(asan != nullptr ? asan : "") + ":quarantine_size_mb=0";
     options.environment = {"LANG=C", "LC_ALL=C", "ASAN_OPTIONS=" + asanOptions};
     options.stopAfterMs = PLAY_MS;
     options.stopOnceCaught = true;
@@ -216,16 +236,19 @@ struct BadInputTest : ::testing::Test {
             ProcessResult result = play(tree.path);
             EXPECT_FALSE(result.timedOut);
             EXPECT_EQ(result.errorText.find("Sanitizer"), std::string::npos) << result.errorText;
-            EXPECT_EQ(result.errorText.find("runtime error"), std::string::npos) << result.errorText;
+            EXPECT_EQ(result.errorText.find("runtime error"), std::string::npos)
+                << result.errorText;
             EXPECT_LE(result.peakRssKb, normalKb + GROWTH_LIMIT_KB);
             if (input.stopMessage == nullptr) {
                 EXPECT_EQ(result.exitStatus, 0) << result.errorText;
             } else {
                 EXPECT_EQ(result.exitStatus, 1) << result.errorText;
-                EXPECT_NE(result.errorText.find(input.stopMessage), std::string::npos) << result.errorText;
+                EXPECT_NE(result.errorText.find(input.stopMessage), std::string::npos)
+                    << result.errorText;
             }
             const bool background = std::string(input.file) == BACKGROUND;
-            EXPECT_EQ(result.errorText.find("Couldn't load i18n/en_GB/images/background.bmp: ") != std::string::npos,
+            EXPECT_EQ(result.errorText.find("Couldn't load i18n/en_GB/images/background.bmp: ") !=
+                          std::string::npos,
                       background)
                 << result.errorText;
         }

@@ -83,7 +83,8 @@ Blend blendAgainst(SDL_Surface* glyphs, Rgb under) {
     for (int y = 0; y < glyphs->h; ++y)
         for (int x = 0; x < glyphs->w; ++x) {
             const Rgb c = rgbAt(glyphs, x, y);
-            if (!isMagenta(c)) blend.worst = std::max(blend.worst, offBlendLine(c, under, blend.ink));
+            if (!isMagenta(c))
+                blend.worst = std::max(blend.worst, offBlendLine(c, under, blend.ink));
         }
     return blend;
 }
@@ -116,8 +117,8 @@ std::map<std::string, Box> configuredAreas(const std::string& lang) {
             if (line.compare(start, key.size(), key) != 0) continue;
             const size_t equals = line.find('=');
             Box read{};
-            if (equals != std::string::npos &&
-                std::sscanf(line.c_str() + equals + 1, "%d %d %d %d", &read.x, &read.y, &read.w, &read.h) == 4)
+            if (equals != std::string::npos && std::sscanf(line.c_str() + equals + 1, "%d %d %d %d",
+                                                           &read.x, &read.y, &read.w, &read.h) == 4)
                 area = read;
             break;
         }
@@ -138,7 +139,8 @@ Layout paintedLayout(const std::string& lang) {
     std::string line;
     while (std::getline(in, line)) {
         if (line.empty() || line[0] == '#') continue;
-        if (std::sscanf(line.c_str(), "panel rgb(%d,%d,%d)", &layout.panel.r, &layout.panel.g, &layout.panel.b) == 3)
+        if (std::sscanf(line.c_str(), "panel rgb(%d,%d,%d)", &layout.panel.r, &layout.panel.g,
+                        &layout.panel.b) == 3)
             continue;
         std::istringstream fields(line);
         std::string key;
@@ -151,7 +153,7 @@ Layout paintedLayout(const std::string& lang) {
 }
 
 class ImagesTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() { ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError(); }
     static void TearDownTestSuite() { SDL_Quit(); }
 };
@@ -195,7 +197,8 @@ TEST_F(ImagesTest, BackgroundIsOpaqueAndItsPanelsMatchTheDigitEdges) {
         ASSERT_NE(background, nullptr);
         int magenta = 0;
         for (int y = 0; y < background->h; ++y)
-            for (int x = 0; x < background->w; ++x) magenta += isMagenta(rgbAt(background.get(), x, y));
+            for (int x = 0; x < background->w; ++x)
+                magenta += isMagenta(rgbAt(background.get(), x, y));
         EXPECT_EQ(magenta, 0);
 
         // The clock and score faces are magenta around their digits: what
@@ -208,13 +211,15 @@ TEST_F(ImagesTest, BackgroundIsOpaqueAndItsPanelsMatchTheDigitEdges) {
                 // Compared on the screen's RGB565 grid: the two SDL
                 // libraries widen 16-bit channels back to 8 bits differently.
                 const Rgb c = rgbAt(background.get(), x, y);
-                offPanel += c.r >> 3 != panel.r >> 3 || c.g >> 2 != panel.g >> 2 || c.b >> 3 != panel.b >> 3;
+                offPanel += c.r >> 3 != panel.r >> 3 || c.g >> 2 != panel.g >> 2 ||
+                            c.b >> 3 != panel.b >> 3;
             }
         EXPECT_EQ(offPanel, 0);
 
         Surface digits = loadImage(lang, "numberBank.bmp");
         ASSERT_NE(digits, nullptr);
-        EXPECT_LT(blendAgainst(digits.get(), panel).worst, 6.0) << "digit edges blended against another colour than the panel";
+        EXPECT_LT(blendAgainst(digits.get(), panel).worst, 6.0)
+            << "digit edges blended against another colour than the panel";
     }
 }
 
@@ -260,7 +265,8 @@ TEST_F(ImagesTest, LetterTilesAreRoundedFacesWithADarkLetter) {
         for (int cell = 0; cell < 26; ++cell) {
             const int left = cell * 80;
             for (auto [x, y] : {std::pair{0, 0}, {79, 0}, {0, 89}, {79, 89}})
-                EXPECT_TRUE(isMagenta(rgbAt(tiles.get(), left + x, y))) << "corner of cell " << cell;
+                EXPECT_TRUE(isMagenta(rgbAt(tiles.get(), left + x, y)))
+                    << "corner of cell " << cell;
             int dark = 0;
             for (int x = left; x < left + 80; ++x)
                 for (int y = 0; y < 90; ++y) dark += lightness(rgbAt(tiles.get(), x, y)) < 90;
@@ -302,8 +308,8 @@ TEST_F(ImagesTest, ButtonsArePaintedInsideTheConfiguredAreas) {
             ASSERT_EQ(layout.buttons.count(key), 1u);
             const std::vector<Box>& painted = layout.buttons.at(key);
             const Box drawn = painted[1], text = painted[2];
-            EXPECT_TRUE(painted[0].x == area.x && painted[0].y == area.y && painted[0].w == area.w &&
-                        painted[0].h == area.h)
+            EXPECT_TRUE(painted[0].x == area.x && painted[0].y == area.y &&
+                        painted[0].w == area.w && painted[0].h == area.h)
                 << "painted for another area than config.ini gives";
             EXPECT_TRUE(strictlyInside(drawn, area));
             EXPECT_TRUE(strictlyInside(text, drawn));
@@ -313,8 +319,10 @@ TEST_F(ImagesTest, ButtonsArePaintedInsideTheConfiguredAreas) {
             // strip shrinks to a few pixels and touches the button's edge.
             EXPECT_GE(area.h, 30);
             EXPECT_GE(text.h, 9) << "label shrunk to fit";
-            EXPECT_GE(std::min(text.x - drawn.x, drawn.x + drawn.w - text.x - text.w), 4) << "label without side padding";
-            EXPECT_GE(std::min(text.y - drawn.y, drawn.y + drawn.h - text.y - text.h), 2) << "label without top or bottom padding";
+            EXPECT_GE(std::min(text.x - drawn.x, drawn.x + drawn.w - text.x - text.w), 4)
+                << "label without side padding";
+            EXPECT_GE(std::min(text.y - drawn.y, drawn.y + drawn.h - text.y - text.h), 2)
+                << "label without top or bottom padding";
             for (const Box& row : tileRows) EXPECT_FALSE(overlap(area, row));
             EXPECT_FALSE(overlap(area, panels));
             for (const auto& [otherKey, other] : areas) {

@@ -17,7 +17,7 @@
 namespace {
 
 const char* const SOUND_FILES[] = {
-    "click-answer.wav", "click-shuffle.wav", "foundbig.wav", "found.wav",     "clearword.wav",
+    "click-answer.wav", "click-shuffle.wav", "foundbig.wav", "found.wav",      "clearword.wav",
     "duplicate.wav",    "badword.wav",       "shuffle.wav",  "clock-tick.wav",
 };
 
@@ -30,7 +30,8 @@ std::string soundPath(const char* name) { return sourcePath(std::string("data/au
 std::vector<Sint16> readSamples(const char* name, SDL_AudioSpec* header) {
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV_RW(SDL_RWFromFile(soundPath(name).c_str(), "rb"), 1, header, &buffer, &length) == nullptr)
+    if (SDL_LoadWAV_RW(SDL_RWFromFile(soundPath(name).c_str(), "rb"), 1, header, &buffer,
+                       &length) == nullptr)
         return {};
     std::vector<Sint16> samples(length / 2);
     std::memcpy(samples.data(), buffer, samples.size() * 2);
@@ -69,7 +70,8 @@ double loudness(const std::vector<double>& sound) {
     double k = std::tan(PI * 1681.974450955533 / RATE);
     const double vh = std::pow(10.0, 3.999843853973347 / 20), vb = std::pow(vh, 0.4996667741545416);
     double q = 0.7071752369554196, a0 = 1 + k / q + k * k;
-    const double shelfB[3] = {(vh + vb * k / q + k * k) / a0, 2 * (k * k - vh) / a0, (vh - vb * k / q + k * k) / a0};
+    const double shelfB[3] = {(vh + vb * k / q + k * k) / a0, 2 * (k * k - vh) / a0,
+                              (vh - vb * k / q + k * k) / a0};
     const double shelfA[3] = {1, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
     k = std::tan(PI * 38.13547087602444 / RATE);
     q = 0.5003270373238773, a0 = 1 + k / q + k * k;
@@ -128,7 +130,7 @@ double shareBelow(const std::vector<double>& signal, double freq) {
 }
 
 class SoundsTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
         ASSERT_EQ(Mix_OpenAudio(22050, AUDIO_S16SYS, 1, 1024), 0) << Mix_GetError();
@@ -178,7 +180,8 @@ TEST_F(SoundsTest, EffectsAreLevelledByLoudness) {
     const double found = loudness(readSignal("found.wav"));
     EXPECT_GT(loudness(readSignal("foundbig.wav")), found + 3);
     EXPECT_LT(loudness(readSignal("clearword.wav")), found - 3);
-    EXPECT_NEAR(loudness(readSignal("click-answer.wav")), loudness(readSignal("click-shuffle.wav")), 1.0);
+    EXPECT_NEAR(loudness(readSignal("click-answer.wav")), loudness(readSignal("click-shuffle.wav")),
+                1.0);
 }
 
 // Laptop speakers play little below 300 Hz: a buzz with its energy there
@@ -196,7 +199,8 @@ TEST_F(SoundsTest, ClockTickIsPitchedApartFromTheClicks) {
     for (const char* click : {"click-answer.wav", "click-shuffle.wav"}) {
         SCOPED_TRACE(click);
         const double other = dominantFrequency(readSignal(click));
-        EXPECT_GT(std::max(tick, other) / std::min(tick, other), 1.5) << tick << " Hz against " << other << " Hz";
+        EXPECT_GT(std::max(tick, other) / std::min(tick, other), 1.5)
+            << tick << " Hz against " << other << " Hz";
     }
 }
 

@@ -75,7 +75,9 @@ std::set<std::string> blocklistWords(const std::string& text) {
 }
 
 // The language of a list directory: "en" for "en_GB", "de" for "de".
-std::string language(const std::string& directory) { return directory.substr(0, directory.find('_')); }
+std::string language(const std::string& directory) {
+    return directory.substr(0, directory.find('_'));
+}
 
 // A word's letters in sorted order, packed as base-27 digits (1 to 26 for
 // a to z), so that anagrams share one key; seven letters fit in 64 bits.
@@ -198,8 +200,8 @@ TEST(WordLists, CountersReadBlocklistsAndAnswers) {
     // "ratings" and "staring" spell gin, grain, rat, rating, star, tsar and both
     // of themselves; "tart" needs a second t, "at" is too short. "gnawing"
     // spells gin and itself.
-    const std::vector<std::string> list = {"at", "gin", "grain", "rat", "rating", "ratings",
-                                           "staring", "star", "tart", "tsar", "gnawing"};
+    const std::vector<std::string> list = {"at",      "gin",  "grain", "rat",  "rating", "ratings",
+                                           "staring", "star", "tart",  "tsar", "gnawing"};
     EXPECT_EQ(answerCounts(list), (std::vector<int>{8, 8, 2}));
     EXPECT_DOUBLE_EQ(acceptedShare({6, 77, 5, 78}), 0.5);
     EXPECT_DOUBLE_EQ(acceptedShare({}), 0);

@@ -49,7 +49,8 @@ TEST(FindSeedToken, TakesTheFirstSevenByteTokenFromTheOffsetOn) {
         {"inside a byte-order mark", BOM + "abcdefg hijklmn\n", 1, "abcdefg "},
         {"on a byte-order mark's first byte", BOM + "abcdefg hijklmn\n", 0, "abcdefg "},
         {"wrapping to a list with a byte-order mark", BOM + "abcdefg hi\n", 12, "abcdefg "},
-        {"past a seven-byte token holding a NUL", std::string("abc\0efg hijklmn\n", 16), 0, "hijklmn "},
+        {"past a seven-byte token holding a NUL", std::string("abc\0efg hijklmn\n", 16), 0,
+         "hijklmn "},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(seedFrom(c.content, c.offset), c.seed) << c.what;
@@ -118,7 +119,8 @@ TEST_F(PickSeedWordDeathTest, AnUnusableListIsReportedAndEndsTheProgram) {
         {"missing", nullptr, "i18n/x/wordlist\\.txt: the file cannot be opened"},
         {"empty", "", "i18n/x/wordlist\\.txt: the file is empty"},
         {"white space only", " \n\t\n", "i18n/x/wordlist\\.txt: it holds no word of seven letters"},
-        {"only shorter words", "six abcdef\nab\n", "i18n/x/wordlist\\.txt: it holds no word of seven letters"},
+        {"only shorter words", "six abcdef\nab\n",
+         "i18n/x/wordlist\\.txt: it holds no word of seven letters"},
     };
     for (const Case& c : cases) {
         std::remove((dir / "i18n/x/wordlist.txt").c_str());

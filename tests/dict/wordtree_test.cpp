@@ -22,7 +22,8 @@ struct WordTreeTest : testing::Test {
 TEST_F(WordTreeTest, PrefixWordsMarkInnerNodes) {
     ASSERT_EQ(load("cat\ncats\nca\n"), 1);
     for (const char* word : {"cat", "cats", "ca"}) EXPECT_EQ(wordTreeHas(tree, word), 1) << word;
-    for (const char* word : {"c", "catz", "catsx", "", "a", "at"}) EXPECT_EQ(wordTreeHas(tree, word), 0) << word;
+    for (const char* word : {"c", "catz", "catsx", "", "a", "at"})
+        EXPECT_EQ(wordTreeHas(tree, word), 0) << word;
 }
 
 TEST_F(WordTreeTest, LongRunIsReadIn63BytePieces) {
@@ -36,7 +37,8 @@ TEST_F(WordTreeTest, LongRunIsReadIn63BytePieces) {
 
 TEST_F(WordTreeTest, AnyWhiteSpaceSeparatesWords) {
     ASSERT_EQ(load("  dog\tcat   \r\nemu\r\n\v\fowl"), 1);
-    for (const char* word : {"dog", "cat", "emu", "owl"}) EXPECT_EQ(wordTreeHas(tree, word), 1) << word;
+    for (const char* word : {"dog", "cat", "emu", "owl"})
+        EXPECT_EQ(wordTreeHas(tree, word), 1) << word;
     EXPECT_EQ(wordTreeHas(tree, "emu\r"), 0);
 }
 
@@ -76,7 +78,9 @@ TEST_F(WordTreeTest, EmptyAndUnopenableFiles) {
 }
 
 TEST_F(WordTreeTest, ByteOrderMarkIsNoPartOfTheFirstWord) {
-    ASSERT_EQ(load("\xEF\xBB\xBF" "cat\ndog\n"), 1);
+    ASSERT_EQ(load("\xEF\xBB\xBF"
+                   "cat\ndog\n"),
+              1);
     EXPECT_EQ(wordTreeHas(tree, "cat"), 1);
     EXPECT_EQ(wordTreeHas(tree, "dog"), 1);
     EXPECT_EQ(tree->ch, 'c');

@@ -36,7 +36,9 @@ struct Answers {
     const AnswerEntry* head() const { return entries.empty() ? nullptr : &entries[0]; }
 };
 
-std::vector<Word> repeated(const char* text, int count) { return std::vector<Word>(count, Word{text, 0, 0}); }
+std::vector<Word> repeated(const char* text, int count) {
+    return std::vector<Word>(count, Word{text, 0, 0});
+}
 
 struct GridTest : DisplayTest {
     std::vector<Uint16> background;
@@ -64,7 +66,9 @@ TEST_F(GridTest, ThreeLooksInTheFirstColumn) {
     const Answers answers({{"ape", 0, 0}, {"pea", 1, 1}, {"tape", 1, 0}});
     for (bool withGlyphs : {true, false}) {
         SDL_FreeSurface(smallLetterBank);
-        smallLetterBank = withGlyphs ? makeBank(ALPHABET_CELLS, SMALL_LETTER_CELL_W, SMALL_LETTER_CELL_H) : nullptr;
+        smallLetterBank = withGlyphs
+                              ? makeBank(ALPHABET_CELLS, SMALL_LETTER_CELL_W, SMALL_LETTER_CELL_H)
+                              : nullptr;
         if (withGlyphs) SDL_SetColorKey(smallLetterBank, 0, 0);  // the grid must key it itself
         drawAnswerGrid(answers.head(), screen);
         int y = 380;
@@ -76,7 +80,8 @@ TEST_F(GridTest, ThreeLooksInTheFirstColumn) {
                 bool glyph = withGlyphs && answer.revealed;
                 Uint16 inside = glyph ? cellValue(answer.text[i] - 'a') : fill;
                 EXPECT_EQ(pixelAt(screen, x + 3 + 5, y + 1 + 8), inside) << answer.text << " " << i;
-                EXPECT_EQ(pixelAt(screen, x + 3 + 1, y + 1 + 1), fill) << "magenta in the glyph is transparent";
+                EXPECT_EQ(pixelAt(screen, x + 3 + 1, y + 1 + 1), fill)
+                    << "magenta in the glyph is transparent";
             }
             int after = 70 + 18 * answer.letters;
             EXPECT_EQ(pixelAt(screen, after, y + 8), backgroundAt(after, y + 8)) << answer.text;
@@ -96,9 +101,9 @@ TEST_F(GridTest, ColumnsMakeRoomForTheWidestAnswerSoFar) {
     for (const Word& word : repeated("abc", 12)) longThenShort.push_back(word);
     const ColumnCase cases[] = {
         {repeated("abc", 12), 10, 70, 570},
-        {repeated("abc", 12), 11, 133, 380},         // 70 + 3 × 18 + 9
-        {longThenShort, 11, 205, 380},               // seven letters: 135 to the right
-        {longThenShort, 22, 340, 380},               // widest is kept for later columns
+        {repeated("abc", 12), 11, 133, 380},  // 70 + 3 × 18 + 9
+        {longThenShort, 11, 205, 380},        // seven letters: 135 to the right
+        {longThenShort, 22, 340, 380},        // widest is kept for later columns
     };
     for (const ColumnCase& c : cases) {
         paintPattern(screen);
@@ -140,10 +145,13 @@ TEST(AnswerGridFit, TheRightEdgeOfTheLayout) {
         {"empty", {}, 70, 1},
         {"a second column of three letters", repeated("abc", 12), 185, 1},  // 133 + 2 × 18 + 16
         {"77 answers ending in a column of seven letters",
-         byLength({{"abc", 11}, {"abcd", 11}, {"abcde", 11}, {"abcdef", 33}, {"abcdefg", 11}}), 788, 1},
+         byLength({{"abc", 11}, {"abcd", 11}, {"abcde", 11}, {"abcdef", 33}, {"abcdefg", 11}}), 788,
+         1},
         {"77 answers, the last column past the edge",
-         byLength({{"abc", 11}, {"abcd", 11}, {"abcde", 11}, {"abcdef", 11}, {"abcdefg", 33}}), 824, 0},
-        {"a short answer after a column of long ones", byLength({{"abcdefg", 11}, {"abc", 1}}), 205 + 36 + 16, 1},
+         byLength({{"abc", 11}, {"abcd", 11}, {"abcde", 11}, {"abcdef", 11}, {"abcdefg", 33}}), 824,
+         0},
+        {"a short answer after a column of long ones", byLength({{"abcdefg", 11}, {"abc", 1}}),
+         205 + 36 + 16, 1},
     };
     for (const Case& c : cases) {
         const Answers answers(c.words);
@@ -155,7 +163,8 @@ TEST(AnswerGridFit, TheRightEdgeOfTheLayout) {
 // The fit test and the drawing walk one layout: the last box drawn ends
 // where answerGridRight says.
 TEST_F(GridTest, DrawingEndsAtTheFitTestsRightEdge) {
-    const Answers answers(byLength({{"abc", 11}, {"abcd", 11}, {"abcde", 11}, {"abcdef", 33}, {"abcdefg", 11}}));
+    const Answers answers(
+        byLength({{"abc", 11}, {"abcd", 11}, {"abcde", 11}, {"abcdef", 33}, {"abcdefg", 11}}));
     drawAnswerGrid(answers.head(), screen);
     int right = answerGridRight(answers.head());
     EXPECT_EQ(pixelAt(screen, right - 1, 390), PALE_BLUE_565);
@@ -172,12 +181,15 @@ using BackgroundTest = GridTest;
 TEST_F(BackgroundTest, ImageIsDrawnWithMagentaTransparent) {
     TempDir dir;
     // Six pixels at the corner of a window-sized image, magenta elsewhere.
-    SDL_Surface* image = SDL_CreateRGBSurface(SDL_SWSURFACE, SCREEN_W, SCREEN_H, 24, 0xFF0000, 0x00FF00, 0x0000FF, 0);
+    SDL_Surface* image = SDL_CreateRGBSurface(SDL_SWSURFACE, SCREEN_W, SCREEN_H, 24, 0xFF0000,
+                                              0x00FF00, 0x0000FF, 0);
     SDL_FillRect(image, nullptr, SDL_MapRGB(image->format, 255, 0, 255));
-    const Uint8 colours[6][3] = {{248, 0, 0}, {0, 252, 0}, {0, 0, 248}, {255, 0, 255}, {8, 4, 8}, {255, 255, 255}};
+    const Uint8 colours[6][3] = {{248, 0, 0},   {0, 252, 0}, {0, 0, 248},
+                                 {255, 0, 255}, {8, 4, 8},   {255, 255, 255}};
     for (int i = 0; i < 6; ++i) {
         SDL_Rect pixel = {static_cast<Sint16>(i % 3), static_cast<Sint16>(i / 3), 1, 1};
-        SDL_FillRect(image, &pixel, SDL_MapRGB(image->format, colours[i][0], colours[i][1], colours[i][2]));
+        SDL_FillRect(image, &pixel,
+                     SDL_MapRGB(image->format, colours[i][0], colours[i][1], colours[i][2]));
     }
     const std::string path = dir / "background.bmp";
     ASSERT_EQ(SDL_SaveBMP(image, path.c_str()), 0) << SDL_GetError();
@@ -185,7 +197,8 @@ TEST_F(BackgroundTest, ImageIsDrawnWithMagentaTransparent) {
 
     drawBackground(path.c_str(), screen, 10, 20);
     const Uint16 expected[6] = {0xF800, 0x07E0, 0x001F, backgroundAt(10, 21), 0x0821, 0xFFFF};
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(pixelAt(screen, 10 + i % 3, 20 + i / 3), expected[i]) << i;
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(pixelAt(screen, 10 + i % 3, 20 + i / 3), expected[i]) << i;
     EXPECT_EQ(pixelAt(screen, 13, 20), backgroundAt(13, 20));
     EXPECT_EQ(pixelAt(screen, 10, 22), backgroundAt(10, 22));
 }
@@ -193,7 +206,8 @@ TEST_F(BackgroundTest, ImageIsDrawnWithMagentaTransparent) {
 TEST_F(BackgroundTest, UnloadableImageIsReportedAndNothingDrawn) {
     TempDir dir;
     writeFile(dir / "images/notabmp.bmp", "this is not a bitmap");
-    SDL_Surface* small = SDL_CreateRGBSurface(SDL_SWSURFACE, 3, 2, 24, 0xFF0000, 0x00FF00, 0x0000FF, 0);
+    SDL_Surface* small =
+        SDL_CreateRGBSurface(SDL_SWSURFACE, 3, 2, 24, 0xFF0000, 0x00FF00, 0x0000FF, 0);
     ASSERT_EQ(SDL_SaveBMP(small, (dir / "images/small.bmp").c_str()), 0) << SDL_GetError();
     SDL_FreeSurface(small);
     for (const std::string& path : {dir / "images/background.bmp", dir / "images/notabmp.bmp",

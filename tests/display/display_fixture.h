@@ -38,14 +38,16 @@ inline void fillSurface(SDL_Surface* surface, Uint16 value) {
 // or an area put back one pixel off shows.
 inline void paintPattern(SDL_Surface* surface) {
     for (int y = 0; y < surface->h; ++y) {
-        for (int x = 0; x < surface->w; ++x) setPixel(surface, x, y, static_cast<Uint16>(x * 37 + y * 1009 + 1));
+        for (int x = 0; x < surface->w; ++x)
+            setPixel(surface, x, y, static_cast<Uint16>(x * 37 + y * 1009 + 1));
     }
 }
 
 // A 16-bit bank of `cells` cells in one row; each cell is filled with
 // cellValue(cell) except for a magenta pixel at (1, 1) inside it.
 inline SDL_Surface* makeBank(int cells, int cellW, int cellH) {
-    SDL_Surface* bank = SDL_CreateRGBSurface(SDL_SWSURFACE, cells * cellW, cellH, 16, 0xF800, 0x07E0, 0x001F, 0);
+    SDL_Surface* bank =
+        SDL_CreateRGBSurface(SDL_SWSURFACE, cells * cellW, cellH, 16, 0xF800, 0x07E0, 0x001F, 0);
     for (int cell = 0; cell < cells; ++cell) {
         for (int y = 0; y < cellH; ++y) {
             for (int x = 0; x < cellW; ++x) setPixel(bank, cell * cellW + x, y, cellValue(cell));

@@ -15,7 +15,8 @@
 namespace {
 
 std::string savedBmp(const TempDir& dir, const char* name, int w, int h) {
-    SDL_Surface* image = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 24, 0xFF0000, 0x00FF00, 0x0000FF, 0);
+    SDL_Surface* image =
+        SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 24, 0xFF0000, 0x00FF00, 0x0000FF, 0);
     const std::string path = dir / name;
     SDL_SaveBMP(image, path.c_str());
     SDL_FreeSurface(image);
@@ -51,10 +52,12 @@ TEST_F(ImageCheckTest, OnlyAnImageOfTheAskedSizeLoads) {
         bool loads;
     };
     const Case cases[] = {
-        {dir / "good.bmp", true},      {dir / "topdown.bmp", true},      {dir / "huge.bmp", false},
-        {dir / "wide.bmp", false},     {dir / "truncated.bmp", false},   {dir / "header-only.bmp", false},
-        {dir / "garbled.bmp", false},  {dir / "png.bmp", false},         {dir / "fifo.bmp", false},
-        {dir.path, false},             {"/dev/zero", false},             {dir / "missing.bmp", false},
+        {dir / "good.bmp", true},       {dir / "topdown.bmp", true},
+        {dir / "huge.bmp", false},      {dir / "wide.bmp", false},
+        {dir / "truncated.bmp", false}, {dir / "header-only.bmp", false},
+        {dir / "garbled.bmp", false},   {dir / "png.bmp", false},
+        {dir / "fifo.bmp", false},      {dir.path, false},
+        {"/dev/zero", false},           {dir / "missing.bmp", false},
     };
     for (const Case& c : cases) {
         SDL_SetError("none");

@@ -19,7 +19,9 @@ struct RowCase {
 };
 
 TEST_F(LetterTilesTest, OneTilePerLetterLastSlotFirst) {
-    const RowCase cases[] = {{"abcdefg", "abcdefg"}, {"ab#d fg", "ab#d#fg"}, {" zz#  #", "#zz####"},
+    const RowCase cases[] = {{"abcdefg", "abcdefg"},
+                             {"ab#d fg", "ab#d#fg"},
+                             {" zz#  #", "#zz####"},
                              {EMPTY_ROW.c_str(), EMPTY_ROW.c_str()}};
     letterBank = makeBank(ALPHABET_CELLS, LETTER_CELL_W, LETTER_CELL_H);
     SDL_SetColorKey(letterBank, SDL_SRCCOLORKEY, MAGENTA_565);  // must not hide the glyphs' magenta

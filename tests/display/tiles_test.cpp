@@ -38,8 +38,7 @@ TEST_F(TilesTest, StepTileFollowsTheLineToItsDestination) {
         {400, 500, 80, 107, 15, 5, 400, 425, 27},  // straight up while farther off vertically
         {400, 500, 80, 107, 15, 26, 85, 110, 27},  // last step 5 across, 3 up
         {300, 107, 80, 107, 15, 14, 90, 107, 15},  // level: speed across, ends exactly
-        {80, 243, 80, 107, 0, 50, 80, 243, 0},
-        {400, 500, 80, 107, -3, 50, 400, 500, 0},
+        {80, 243, 80, 107, 0, 50, 80, 243, 0},    {400, 500, 80, 107, -3, 50, 400, 500, 0},
     };
     for (const StepCase& c : cases) {
         Tile* tile = addTile(c.x, c.y, c.destX, c.destY, LETTER_CELL_W, LETTER_CELL_H, 1);
@@ -49,8 +48,10 @@ TEST_F(TilesTest, StepTileFollowsTheLineToItsDestination) {
             int oldDistanceY = abs(tile->destY - tile->y);
             stepTile(screen, tile, c.speed);
             // Never past the destination: each distance only shrinks.
-            EXPECT_LE(abs(tile->destX - tile->x), oldDistanceX) << c.x << "," << c.y << " frame " << frame;
-            EXPECT_LE(abs(tile->destY - tile->y), oldDistanceY) << c.x << "," << c.y << " frame " << frame;
+            EXPECT_LE(abs(tile->destX - tile->x), oldDistanceX)
+                << c.x << "," << c.y << " frame " << frame;
+            EXPECT_LE(abs(tile->destY - tile->y), oldDistanceY)
+                << c.x << "," << c.y << " frame " << frame;
             if (frame == c.checkFrame) {
                 EXPECT_EQ(tile->x, c.checkX) << c.x << "," << c.y << " frame " << frame;
                 EXPECT_EQ(tile->y, c.checkY) << c.x << "," << c.y << " frame " << frame;
@@ -72,10 +73,10 @@ TEST_F(TilesTest, FramesLeaveOnlyTheBackground) {
     const std::vector<Uint16> background = snapshot(screen);
 
     addTile(100, 100, 100, 100, LETTER_CELL_W, LETTER_CELL_H, 0x1111);
-    addTile(140, 130, 80, 243, LETTER_CELL_W, LETTER_CELL_H, 0x2222);  // overlaps, moving
+    addTile(140, 130, 80, 243, LETTER_CELL_W, LETTER_CELL_H, 0x2222);   // overlaps, moving
     addTile(760, 560, 760, 560, LETTER_CELL_W, LETTER_CELL_H, 0x3333);  // past both edges
-    addTile(798, 598, 80, 107, LETTER_CELL_W, LETTER_CELL_H, 0x4444);  // flies in from the corner
-    addTile(750, 35, 750, 35, 90, 32, 0x5555);                          // a panel past the right edge
+    addTile(798, 598, 80, 107, LETTER_CELL_W, LETTER_CELL_H, 0x4444);   // flies in from the corner
+    addTile(750, 35, 750, 35, 90, 32, 0x5555);  // a panel past the right edge
     for (int frame = 1; frame <= 40; ++frame) {
         renderFrame(screen, &tiles, 15);
         ASSERT_EQ(snapshot(screen), background) << "frame " << frame;

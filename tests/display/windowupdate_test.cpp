@@ -26,13 +26,16 @@ struct WindowCopy {
 WindowCopy window;
 
 void sendToWindow(SDL_Surface* screen, const SDL_Rect& area) {
-    if (screen->w != SCREEN_W || screen->h != SCREEN_H || screen->format->BitsPerPixel != SCREEN_BPP) return;
+    if (screen->w != SCREEN_W || screen->h != SCREEN_H ||
+        screen->format->BitsPerPixel != SCREEN_BPP)
+        return;
     int left = std::max<int>(area.x, 0);
     int right = std::min<int>(area.x + area.w, SCREEN_W);
     if (right <= left) return;
     SDL_LockSurface(screen);
     for (int y = std::max<int>(area.y, 0); y < std::min<int>(area.y + area.h, SCREEN_H); ++y) {
-        memcpy(&window.pixels[y * SCREEN_W + left], static_cast<Uint8*>(screen->pixels) + y * screen->pitch + left * 2,
+        memcpy(&window.pixels[y * SCREEN_W + left],
+               static_cast<Uint8*>(screen->pixels) + y * screen->pitch + left * 2,
                (right - left) * sizeof(Uint16));
     }
     SDL_UnlockSurface(screen);
@@ -95,7 +98,8 @@ struct WindowTest : DisplayTest {
     std::vector<Uint16> windowArea(const Tile* tile) {
         std::vector<Uint16> area;
         for (int y = tile->y; y < tile->y + tile->h; ++y) {
-            for (int x = tile->x; x < tile->x + tile->w; ++x) area.push_back(window.pixels[y * SCREEN_W + x]);
+            for (int x = tile->x; x < tile->x + tile->w; ++x)
+                area.push_back(window.pixels[y * SCREEN_W + x]);
         }
         return area;
     }
@@ -117,14 +121,25 @@ TEST_F(WindowTest, EveryFrameLeavesTheWindowShowingTheFrame) {
         const Tile* tile;
     };
     const Repaint repaints[] = {
-        {"clock", [] { gameState.secondsElapsed = 61; paintClock(); }, gameState.clockTile},
-        {"score", [] { gameState.runningScore = 42; paintScore(); }, gameState.scoreTile},
+        {"clock",
+         [] {
+             gameState.secondsElapsed = 61;
+             paintClock();
+         },
+         gameState.clockTile},
+        {"score",
+         [] {
+             gameState.runningScore = 42;
+             paintScore();
+         },
+         gameState.scoreTile},
     };
     for (const Repaint& repaint : repaints) {
         std::vector<Uint16> before = windowArea(repaint.tile);
         repaint.paint();
         EXPECT_EQ(frameAndCountWrongPixels(), 0) << repaint.what;
-        EXPECT_TRUE(windowArea(repaint.tile) != before) << repaint.what << " not shown in the window";
+        EXPECT_TRUE(windowArea(repaint.tile) != before)
+            << repaint.what << " not shown in the window";
     }
 }
 

@@ -14,7 +14,8 @@ namespace {
 
 // Areas are compared as text, which also shows them when a check fails.
 std::string describe(const ButtonArea& a) {
-    return std::to_string(a.x) + ' ' + std::to_string(a.y) + ' ' + std::to_string(a.w) + ' ' + std::to_string(a.h);
+    return std::to_string(a.x) + ' ' + std::to_string(a.y) + ' ' + std::to_string(a.w) + ' ' +
+           std::to_string(a.h);
 }
 
 struct ButtonConfigTest : ::testing::Test {
@@ -47,12 +48,22 @@ TEST_F(ButtonConfigTest, LinesReplaceTheEntryOfTheKeyTheyBeginWith) {
         {"indented by a tab", "\tenter = 1 2 3 4\n", {{BUTTON_ENTER, {1, 2, 3, 4}}}},
         {"text before the =", "enter button = 1 2 3 4\n", {{BUTTON_ENTER, {1, 2, 3, 4}}}},
         {"signs and zero", "solve = -5 0 +7 -0\n", {{BUTTON_SOLVE, {-5, 0, 7, 0}}}},
-        {"text after the fourth number", "quit = 1 2 3 4 and more\n", {{BUTTON_QUIT, {1, 2, 3, 4}}}},
-        {"last line without a line feed", "new = 1 2 3 4\nclear = 5 6 7 8", {{BUTTON_NEW, {1, 2, 3, 4}}, {BUTTON_CLEAR, {5, 6, 7, 8}}}},
-        {"carriage-return line ends", "new = 1 2 3 4\r\nshuffle = 5 6 7 8\r\n", {{BUTTON_NEW, {1, 2, 3, 4}}, {BUTTON_SHUFFLE, {5, 6, 7, 8}}}},
-        {"the last valid line counts", "enter = 1 2 3 4\nenter = 5 6 7 8\nenter = 9\n", {{BUTTON_ENTER, {5, 6, 7, 8}}}},
+        {"text after the fourth number",
+         "quit = 1 2 3 4 and more\n",
+         {{BUTTON_QUIT, {1, 2, 3, 4}}}},
+        {"last line without a line feed",
+         "new = 1 2 3 4\nclear = 5 6 7 8",
+         {{BUTTON_NEW, {1, 2, 3, 4}}, {BUTTON_CLEAR, {5, 6, 7, 8}}}},
+        {"carriage-return line ends",
+         "new = 1 2 3 4\r\nshuffle = 5 6 7 8\r\n",
+         {{BUTTON_NEW, {1, 2, 3, 4}}, {BUTTON_SHUFFLE, {5, 6, 7, 8}}}},
+        {"the last valid line counts",
+         "enter = 1 2 3 4\nenter = 5 6 7 8\nenter = 9\n",
+         {{BUTTON_ENTER, {5, 6, 7, 8}}}},
         {"a key is a prefix", "[buttons]\nnewer = 1 2 3 4\n", {{BUTTON_NEW, {1, 2, 3, 4}}}},
-        {"int range ends", "enter = 2147483647 -2147483648 0 0\n", {{BUTTON_ENTER, {2147483647, -2147483647 - 1, 0, 0}}}},
+        {"int range ends",
+         "enter = 2147483647 -2147483648 0 0\n",
+         {{BUTTON_ENTER, {2147483647, -2147483647 - 1, 0, 0}}}},
         {"three numbers", "enter = 1 2 3\n", {}},
         {"commas", "enter = 1, 2, 3, 4\n", {}},
         {"no =", "enter 1 2 3 4\n", {}},
@@ -61,13 +72,24 @@ TEST_F(ButtonConfigTest, LinesReplaceTheEntryOfTheKeyTheyBeginWith) {
         {"too large for an int", "enter = 2147483648 2 3 4\n", {}},
         {"too small for an int", "enter = 1 2 3 -2147483649\n", {}},
         {"far too large for a long", "enter = 1 99999999999999999999999 3 4\n", {}},
-        {"a comment of 79 bytes, then a key", comment79 + "enter = 1 2 3 4\n", {{BUTTON_ENTER, {1, 2, 3, 4}}}},
+        {"a comment of 79 bytes, then a key",
+         comment79 + "enter = 1 2 3 4\n",
+         {{BUTTON_ENTER, {1, 2, 3, 4}}}},
         {"a comment of 79 bytes, then no key", comment79 + "xenter = 1 2 3 4\n", {}},
-        {"a comment of exactly 79 bytes", comment79 + "\nenter = 1 2 3 4\n", {{BUTTON_ENTER, {1, 2, 3, 4}}}},
-        {"a line of 79 bytes, then a key", enter79 + "clear = 5 6 7 8\n", {{BUTTON_ENTER, {1, 2, 3, 4}}, {BUTTON_CLEAR, {5, 6, 7, 8}}}},
+        {"a comment of exactly 79 bytes",
+         comment79 + "\nenter = 1 2 3 4\n",
+         {{BUTTON_ENTER, {1, 2, 3, 4}}}},
+        {"a line of 79 bytes, then a key",
+         enter79 + "clear = 5 6 7 8\n",
+         {{BUTTON_ENTER, {1, 2, 3, 4}}, {BUTTON_CLEAR, {5, 6, 7, 8}}}},
         {"an empty file", "", {}},
-        {"a byte-order mark before the first key", "\xEF\xBB\xBF" "enter = 1 2 3 4\n", {{BUTTON_ENTER, {1, 2, 3, 4}}}},
-        {"a byte-order mark elsewhere", "new = 5 6 7 8\n\xEF\xBB\xBF" "enter = 1 2 3 4\n",
+        {"a byte-order mark before the first key",
+         "\xEF\xBB\xBF"
+         "enter = 1 2 3 4\n",
+         {{BUTTON_ENTER, {1, 2, 3, 4}}}},
+        {"a byte-order mark elsewhere",
+         "new = 5 6 7 8\n\xEF\xBB\xBF"
+         "enter = 1 2 3 4\n",
          {{BUTTON_NEW, {5, 6, 7, 8}}}},
     };
     for (const Case& c : cases) {
@@ -78,7 +100,8 @@ TEST_F(ButtonConfigTest, LinesReplaceTheEntryOfTheKeyTheyBeginWith) {
         for (const Change& change : c.changes) expected[change.button].area = change.area;
         for (int button = 0; button < BUTTON_COUNT; ++button) {
             EXPECT_STREQ(buttonAreas[button].key, DEFAULT_BUTTON_AREAS[button].key);
-            EXPECT_EQ(describe(buttonAreas[button].area), describe(expected[button].area)) << c.what << ": " << buttonAreas[button].key;
+            EXPECT_EQ(describe(buttonAreas[button].area), describe(expected[button].area))
+                << c.what << ": " << buttonAreas[button].key;
         }
     }
 }
@@ -91,7 +114,8 @@ TEST_F(ButtonConfigTest, ReadingTracesThePath) {
 TEST_F(ButtonConfigTest, NoFileKeepsTheDefaultsSilently) {
     EXPECT_EQ(capturedStderr([this] { readButtonConfig((dir / "config.ini").c_str()); }), "");
     for (int button = 0; button < BUTTON_COUNT; ++button) {
-        EXPECT_EQ(describe(buttonAreas[button].area), describe(DEFAULT_BUTTON_AREAS[button].area)) << buttonAreas[button].key;
+        EXPECT_EQ(describe(buttonAreas[button].area), describe(DEFAULT_BUTTON_AREAS[button].area))
+            << buttonAreas[button].key;
     }
 }
 
@@ -104,7 +128,9 @@ TEST_F(ButtonConfigTest, OnlyARegularFileOfASaneSizeIsRead) {
     writeFile(dir / "huge.ini", huge);
     for (std::string path : {dir.path, dir / "fifo", std::string("/dev/zero"), dir / "huge.ini"}) {
         EXPECT_EQ(capturedStderr([&path] { readButtonConfig(path.c_str()); }), "") << path;
-        EXPECT_EQ(describe(buttonAreas[BUTTON_ENTER].area), describe(DEFAULT_BUTTON_AREAS[BUTTON_ENTER].area)) << path;
+        EXPECT_EQ(describe(buttonAreas[BUTTON_ENTER].area),
+                  describe(DEFAULT_BUTTON_AREAS[BUTTON_ENTER].area))
+            << path;
     }
 }
 
@@ -145,12 +171,25 @@ TEST(InsideArea, EdgesAndEverythingBeyondAreOutside) {
         int inside;
     };
     const Case cases[] = {
-        {solve, 613, 1, 1},   {solve, 677, 29, 1}, {solve, 613, 29, 1}, {solve, 677, 1, 1},  {solve, 640, 15, 1},
-        {solve, 612, 15, 0},  {solve, 678, 15, 0}, {solve, 640, 0, 0},  {solve, 640, 30, 0}, {solve, 611, -1, 0},
-        {{0, 0, 1, 1}, 0, 0, 0}, {{0, 0, 1, 100}, 0, 50, 0}, {{0, 0, 100, 1}, 50, 0, 0}, {{0, 0, 2, 2}, 1, 1, 1},
-        {{10, 10, 0, 5}, 10, 12, 0}, {{10, 10, -5, -5}, 8, 8, 0},
+        {solve, 613, 1, 1},
+        {solve, 677, 29, 1},
+        {solve, 613, 29, 1},
+        {solve, 677, 1, 1},
+        {solve, 640, 15, 1},
+        {solve, 612, 15, 0},
+        {solve, 678, 15, 0},
+        {solve, 640, 0, 0},
+        {solve, 640, 30, 0},
+        {solve, 611, -1, 0},
+        {{0, 0, 1, 1}, 0, 0, 0},
+        {{0, 0, 1, 100}, 0, 50, 0},
+        {{0, 0, 100, 1}, 50, 0, 0},
+        {{0, 0, 2, 2}, 1, 1, 1},
+        {{10, 10, 0, 5}, 10, 12, 0},
+        {{10, 10, -5, -5}, 8, 8, 0},
         // A rectangle reaching past the int range still has an inside.
-        {{2147483640, 0, 100, 10}, 2147483647, 5, 1}, {{-2147483647 - 1, 0, -10, 10}, -2147483647 - 1, 5, 0},
+        {{2147483640, 0, 100, 10}, 2147483647, 5, 1},
+        {{-2147483647 - 1, 0, -10, 10}, -2147483647 - 1, 5, 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(insideArea(c.area.x, c.area.y, c.area.w, c.area.h, c.px, c.py), c.inside)

@@ -19,7 +19,9 @@ struct DataDirTest : testing::Test {
     ScopedEnv lcMessages{"LC_MESSAGES", nullptr};
     ScopedEnv lang{"LANG", nullptr};
 
-    void addWordList(const std::string& directory) { writeFile(root / ("i18n/" + directory + "/wordlist.txt"), "cat\n"); }
+    void addWordList(const std::string& directory) {
+        writeFile(root / ("i18n/" + directory + "/wordlist.txt"), "cat\n");
+    }
 
     // Runs the selection and returns its trace lines.
     std::vector<std::string> choose(std::vector<std::string> arguments) {
@@ -27,8 +29,8 @@ struct DataDirTest : testing::Test {
         std::vector<char*> argv;
         for (std::string& argument : arguments) argv.push_back(argument.data());
         argv.push_back(nullptr);
-        std::istringstream trace(
-            capturedStderr([&] { chooseDataDir(static_cast<int>(arguments.size()), argv.data()); }));
+        std::istringstream trace(capturedStderr(
+            [&] { chooseDataDir(static_cast<int>(arguments.size()), argv.data()); }));
         std::vector<std::string> lines;
         for (std::string line; std::getline(trace, line);) lines.push_back(line);
         return lines;
@@ -40,12 +42,9 @@ TEST_F(DataDirTest, WorkedExampleTracesSixLines) {
     setenv("LANG", "de_DE.UTF-8", 1);
     setenv("LC_ALL", "fr_FR.UTF-8", 1);
     std::vector<std::string> expected = {
-        "testing i18n/de_DE.UTF-8/wordlist.txt: failed",
-        "testing i18n/de_DE/wordlist.txt: failed",
-        "testing i18n/de/wordlist.txt: failed",
-        "locale i18n/fr_FR",
-        "testing i18n/fr_FR/wordlist.txt: failed",
-        "testing i18n/fr/wordlist.txt: present",
+        "testing i18n/de_DE.UTF-8/wordlist.txt: failed", "testing i18n/de_DE/wordlist.txt: failed",
+        "testing i18n/de/wordlist.txt: failed",          "locale i18n/fr_FR",
+        "testing i18n/fr_FR/wordlist.txt: failed",       "testing i18n/fr/wordlist.txt: present",
     };
     EXPECT_EQ(choose({}), expected);
     EXPECT_STREQ(dataDir, "i18n/fr");
@@ -80,8 +79,10 @@ TEST_F(DataDirTest, LangIsCutAtDotsThenOnceAtUnderscore) {
     setenv("LANG", "x_y.b.c", 1);
     std::vector<std::string> trace = choose({});
     std::vector<std::string> expected = {
-        "testing i18n/x_y.b.c/wordlist.txt: failed", "testing i18n/x_y.b/wordlist.txt: failed",
-        "testing i18n/x_y/wordlist.txt: failed",     "testing i18n/x/wordlist.txt: failed",
+        "testing i18n/x_y.b.c/wordlist.txt: failed",
+        "testing i18n/x_y.b/wordlist.txt: failed",
+        "testing i18n/x_y/wordlist.txt: failed",
+        "testing i18n/x/wordlist.txt: failed",
         "locale i18n/x_y",  // the platform locale falls back on LANG too
     };
     ASSERT_GE(trace.size(), expected.size());
@@ -131,7 +132,7 @@ TEST_F(DataDirTest, OverlongCandidatesAreSkipped) {
 }
 
 TEST_F(DataDirTest, DirectoryTooLongForThePathBufferIsUnusable) {
-    std::string fits(DATA_DIR_MAX_USABLE - 6, 'f');   // "i18n/" + name + "/" = 37
+    std::string fits(DATA_DIR_MAX_USABLE - 6, 'f');     // "i18n/" + name + "/" = 37
     std::string tooLong(DATA_DIR_MAX_USABLE - 5, 't');  // one more
     addWordList(fits);
     addWordList(tooLong);
@@ -139,7 +140,8 @@ TEST_F(DataDirTest, DirectoryTooLongForThePathBufferIsUnusable) {
     EXPECT_EQ(choose({fits}).size(), 1u);
     finishDataDir();
     EXPECT_EQ(strlen(dataDir), static_cast<size_t>(DATA_DIR_MAX_USABLE));
-    EXPECT_STREQ(joinDataPath("images/smallLetterBank.bmp"), (std::string(dataDir) + "images/smallLetterBank.bmp").c_str());
+    EXPECT_STREQ(joinDataPath("images/smallLetterBank.bmp"),
+                 (std::string(dataDir) + "images/smallLetterBank.bmp").c_str());
 }
 
 TEST(JoinDataPathTest, OverlongJoinLeavesAnEmptyPath) {

@@ -31,8 +31,9 @@ struct Format {
 
 std::string fmtChunk(const Format& f) {
     uint32_t align = f.channels * f.bits / 8;
-    return chunk("fmt ", littleEndian(f.format, 2) + littleEndian(f.channels, 2) + littleEndian(f.rate, 4) +
-                             littleEndian(f.rate * align, 4) + littleEndian(align, 2) + littleEndian(f.bits, 2));
+    return chunk("fmt ", littleEndian(f.format, 2) + littleEndian(f.channels, 2) +
+                             littleEndian(f.rate, 4) + littleEndian(f.rate * align, 4) +
+                             littleEndian(align, 2) + littleEndian(f.bits, 2));
 }
 
 std::string riff(const std::string& chunks) {
@@ -42,7 +43,8 @@ std::string riff(const std::string& chunks) {
 const std::string SAMPLES(200, '\x10');
 
 int playable(const std::string& file) {
-    return wavePlayable(reinterpret_cast<const unsigned char*>(file.data()), static_cast<long>(file.size()));
+    return wavePlayable(reinterpret_cast<const unsigned char*>(file.data()),
+                        static_cast<long>(file.size()));
 }
 
 TEST(WavePlayable, OnlyPcmAtASaneRateWithItsDataInTheFile) {
@@ -56,13 +58,16 @@ TEST(WavePlayable, OnlyPcmAtASaneRateWithItsDataInTheFile) {
     };
     const Case cases[] = {
         {"16-bit mono at 22050 Hz", whole, 1},
-        {"8-bit stereo at the lowest rate", riff(fmtChunk({1, 2, 8000, 8}) + chunk("data", SAMPLES)), 1},
+        {"8-bit stereo at the lowest rate",
+         riff(fmtChunk({1, 2, 8000, 8}) + chunk("data", SAMPLES)), 1},
         {"at the highest rate", riff(fmtChunk({1, 1, 48000, 16}) + chunk("data", SAMPLES)), 1},
         {"another chunk, odd-sized, before the format",
          riff(chunk("LIST", "abc") + fmtChunk({}) + chunk("data", SAMPLES)), 1},
         {"1 Hz", riff(fmtChunk({1, 1, 1, 16}) + chunk("data", SAMPLES)), 0},
-        {"just under the lowest rate", riff(fmtChunk({1, 1, 7999, 16}) + chunk("data", SAMPLES)), 0},
-        {"just over the highest rate", riff(fmtChunk({1, 1, 48001, 16}) + chunk("data", SAMPLES)), 0},
+        {"just under the lowest rate", riff(fmtChunk({1, 1, 7999, 16}) + chunk("data", SAMPLES)),
+         0},
+        {"just over the highest rate", riff(fmtChunk({1, 1, 48001, 16}) + chunk("data", SAMPLES)),
+         0},
         {"floating point", riff(fmtChunk({3, 1, 22050, 32}) + chunk("data", SAMPLES)), 0},
         {"24 bits", riff(fmtChunk({1, 1, 22050, 24}) + chunk("data", SAMPLES)), 0},
         {"three channels", riff(fmtChunk({1, 3, 22050, 16}) + chunk("data", SAMPLES)), 0},

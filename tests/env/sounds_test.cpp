@@ -18,9 +18,11 @@ struct EffectFile {
 
 // The nine effects in load order.
 constexpr EffectFile EFFECTS[] = {
-    {"click-answer", "click-answer.wav"}, {"click-shuffle", "click-shuffle.wav"}, {"foundbig", "foundbig.wav"},
-    {"found", "found.wav"},               {"clear", "clearword.wav"},             {"duplicate", "duplicate.wav"},
-    {"badword", "badword.wav"},           {"shuffle", "shuffle.wav"},             {"clock-tick", "clock-tick.wav"},
+    {"click-answer", "click-answer.wav"}, {"click-shuffle", "click-shuffle.wav"},
+    {"foundbig", "foundbig.wav"},         {"found", "found.wav"},
+    {"clear", "clearword.wav"},           {"duplicate", "duplicate.wav"},
+    {"badword", "badword.wav"},           {"shuffle", "shuffle.wav"},
+    {"clock-tick", "clock-tick.wav"},
 };
 
 // Real SDL audio on the dummy driver, run from a scratch working directory.

@@ -39,8 +39,10 @@ struct GameFixture : testing::Test {
     void SetUp() override {
         ASSERT_NE(video.screen, nullptr);
         ASSERT_TRUE(audio.open);
-        writeFile(root / "i18n/t/wordlist.txt", readFile(sourcePath("tests/fixtures/onegame/wordlist.txt")));
-        std::filesystem::create_directory_symlink(sourcePath("data/i18n/en_GB/images"), root / "i18n/t/images");
+        writeFile(root / "i18n/t/wordlist.txt",
+                  readFile(sourcePath("tests/fixtures/onegame/wordlist.txt")));
+        std::filesystem::create_directory_symlink(sourcePath("data/i18n/en_GB/images"),
+                                                  root / "i18n/t/images");
         snprintf(dataDir, sizeof dataDir, "%s/i18n/t/", root.path.c_str());
         resetButtonAreas();
         letterBank = loadBmpFile(joinDataPath("images/letterBank.bmp"));
@@ -87,7 +89,8 @@ struct GameFixture : testing::Test {
 
     int lettersInAnswerRow() {
         int count = 0;
-        for (Tile* tile = tiles; tile != nullptr; tile = tile->next) count += tile->place == PLACE_ANSWER;
+        for (Tile* tile = tiles; tile != nullptr; tile = tile->next)
+            count += tile->place == PLACE_ANSWER;
         return count;
     }
 };

@@ -28,7 +28,8 @@ struct GameOverTest : GameFixture {
     std::vector<Uint16> clockFace() { return snapshot(gameState.clockTile->face); }
 
     int answersShown() {
-        return answersWith(answers, &AnswerEntry::revealed) + answersWith(answers, &AnswerEntry::byPlayer);
+        return answersWith(answers, &AnswerEntry::revealed) +
+               answersWith(answers, &AnswerEntry::byPlayer);
     }
 };
 
@@ -38,7 +39,13 @@ TEST_F(GameOverTest, NextGameStartsCleanWhateverEndedTheLast) {
         std::function<void(GameOverTest&)> play;
     } endings[] = {
         {"every answer found", [](GameOverTest& t) { t.findEveryAnswer(); }},
-        {"solved", [](GameOverTest& t) { t.type("pain\n"); t.work(); t.click(BUTTON_SOLVE); t.work(); }},
+        {"solved",
+         [](GameOverTest& t) {
+             t.type("pain\n");
+             t.work();
+             t.click(BUTTON_SOLVE);
+             t.work();
+         }},
         {"timed out",
          [](GameOverTest& t) {
              t.type("rat\n");
@@ -47,7 +54,11 @@ TEST_F(GameOverTest, NextGameStartsCleanWhateverEndedTheLast) {
              t.work();
              t.work();
          }},
-        {"scored, still in play", [](GameOverTest& t) { t.type("print\n"); t.work(); }},
+        {"scored, still in play",
+         [](GameOverTest& t) {
+             t.type("print\n");
+             t.work();
+         }},
     };
     for (const auto& ending : endings) {
         SCOPED_TRACE(ending.what);

@@ -90,8 +90,8 @@ TEST_F(InputTest, KeysAbove255DoNothingButKeypadEnter) {
         const char* lowByte;
     };
     const Case cases[] = {
-        {SDLK_F7, "space"},       {SDLK_KP_MINUS, "Return"}, {SDLK_KP8, "Backspace"},
-        {SDLK_F2, "Escape"},      {SDLK_UP, "17"},           {'l' + 256, "a letter in the shuffle row"},
+        {SDLK_F7, "space"},  {SDLK_KP_MINUS, "Return"}, {SDLK_KP8, "Backspace"},
+        {SDLK_F2, "Escape"}, {SDLK_UP, "17"},           {'l' + 256, "a letter in the shuffle row"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(release(c.sym), "") << c.sym << " as " << c.lowByte;
@@ -124,10 +124,14 @@ TEST_F(InputTest, ClicksHitTileEdgesAndMissButtonBorders) {
 
     for (int i = 0; i < BUTTON_COUNT; ++i) {
         const ButtonArea& area = DEFAULT_BUTTON_AREAS[i].area;
-        const int border[][2] = {{area.x, area.y + 1}, {area.x + area.w, area.y + 1}, {area.x + 1, area.y}, {area.x + 1, area.y + area.h}};
+        const int border[][2] = {{area.x, area.y + 1},
+                                 {area.x + area.w, area.y + 1},
+                                 {area.x + 1, area.y},
+                                 {area.x + 1, area.y + area.h}};
         for (const auto& point : border) {
             click(point[0], point[1]);
-            EXPECT_EQ(raisedFlags(), 0) << DEFAULT_BUTTON_AREAS[i].key << " at " << point[0] << "," << point[1];
+            EXPECT_EQ(raisedFlags(), 0)
+                << DEFAULT_BUTTON_AREAS[i].key << " at " << point[0] << "," << point[1];
         }
     }
 }
@@ -138,7 +142,7 @@ TEST_F(InputTest, ButtonsRaiseTheirRequests) {
         int32_t GameState::*flag;
     };
     const Case cases[] = {
-        {BUTTON_CLEAR, &GameState::clearRequested}, {BUTTON_SOLVE, &GameState::solveRequested},
+        {BUTTON_CLEAR, &GameState::clearRequested},     {BUTTON_SOLVE, &GameState::solveRequested},
         {BUTTON_SHUFFLE, &GameState::shuffleRequested}, {BUTTON_NEW, &GameState::newGameRequested},
         {BUTTON_QUIT, &GameState::quitRequested},
     };
@@ -162,7 +166,9 @@ TEST_F(InputTest, OverlappingAreasAllAct) {
 
 TEST_F(InputTest, LockedInputReachesOnlyNewAndQuit) {
     gameState.inputLocked = 1;
-    for (int sym : {int{'s'}, int{SDLK_BACKSPACE}, int{SDLK_RETURN}, int{SDLK_KP_ENTER}, int{SDLK_SPACE}}) EXPECT_EQ(release(sym), "");
+    for (int sym :
+         {int{'s'}, int{SDLK_BACKSPACE}, int{SDLK_RETURN}, int{SDLK_KP_ENTER}, int{SDLK_SPACE}})
+        EXPECT_EQ(release(sym), "");
     Tile& s = tileFor('s');
     EXPECT_EQ(click(s.x + 5, s.y + 5), "");
     for (ButtonIndex button : {BUTTON_CLEAR, BUTTON_ENTER, BUTTON_SOLVE, BUTTON_SHUFFLE}) {

@@ -20,7 +20,8 @@ struct JudgeTest : testing::Test {
         ASSERT_TRUE(audio.open);
         gameState = GameState{};
         gameState.seedLength = 7;
-        for (const char* word : {"cat", "act", "scat", "tacos", "coats", "costar", "actors"}) answerListAdd(&answers, word);
+        for (const char* word : {"cat", "act", "scat", "tacos", "coats", "costar", "actors"})
+            answerListAdd(&answers, word);
         answerListSort(&answers);
         gameState.answerCount = answerListCount(answers);
     }

@@ -35,7 +35,8 @@ TEST_F(LoopTest, SetUpDealsTheOnlySeed) {
     expectTilesMatchRows(tiles);
     // Display order: by length, then bytes.
     for (const AnswerEntry* e = answers; e->next != nullptr; e = e->next) {
-        EXPECT_TRUE(e->letters < e->next->letters || (e->letters == e->next->letters && strcmp(e->text, e->next->text) < 0));
+        EXPECT_TRUE(e->letters < e->next->letters ||
+                    (e->letters == e->next->letters && strcmp(e->text, e->next->text) < 0));
     }
 }
 
@@ -56,7 +57,8 @@ TEST_F(LoopTest, ShuffleAndClearWithNewGameActOnTheNewTiles) {
     gameState.newGameRequested = gameState.shuffleRequested = gameState.clearRequested = 1;
     stopAllSounds();
     work();
-    EXPECT_EQ(gameState.newGameRequested + gameState.shuffleRequested + gameState.clearRequested, 0);
+    EXPECT_EQ(gameState.newGameRequested + gameState.shuffleRequested + gameState.clearRequested,
+              0);
     EXPECT_EQ(lettersInAnswerRow(), 0);
     EXPECT_EQ(gameState.answerRow, EMPTY_ROW);
     EXPECT_EQ(channelsPlaying("clear"), 0);  // the new game had nothing to send back
@@ -139,8 +141,7 @@ TEST_F(LoopTest, QuitLeavesAfterTheWorkPhase) {
 
 void drainEvents() {
     SDL_Event event;
-    while (SDL_PollEvent(&event) == 1) {
-    }
+    while (SDL_PollEvent(&event) == 1) {}
 }
 
 void pushEvent(Uint8 type) {
@@ -165,9 +166,9 @@ TEST_F(LoopTest, FrameTickPostsOneUserEventWithoutRepeat) {
 TEST_F(LoopTest, FrameDelayFollowsTheTiles) {
     struct Case {
         const char* what;
-        int frames;       // frames the loop renders, each from a pushed frame event
-        int settle;       // frames rendered before, -1 for none
-        int nudge;        // pixels one tile is then moved from its destination
+        int frames;  // frames the loop renders, each from a pushed frame event
+        int settle;  // frames rendered before, -1 for none
+        int nudge;   // pixels one tile is then moved from its destination
         Uint32 expected;
     };
     const Case cases[] = {
@@ -177,7 +178,8 @@ TEST_F(LoopTest, FrameDelayFollowsTheTiles) {
         {"all tiles at rest", 1, 80, 0, RESTING_FRAME_MS},
     };
     for (const Case& c : cases) {
-        for (int frame = 0; frame < c.settle; ++frame) renderFrame(video.screen, &tiles, gameState.tileSpeed);
+        for (int frame = 0; frame < c.settle; ++frame)
+            renderFrame(video.screen, &tiles, gameState.tileSpeed);
         if (c.settle >= 0) {
             ASSERT_EQ(tilesMoving(&tiles), 0) << c.what;
         }
@@ -208,7 +210,8 @@ TEST_F(LoopTest, FrameFiringIntoAFullQueueArrivesLater) {
     int frames = 0;
     int others = 0;
     SDL_Event event;
-    for (Uint32 until = SDL_GetTicks() + 2000; frames == 0 && SDL_GetTicks() < until; SDL_Delay(1)) {
+    for (Uint32 until = SDL_GetTicks() + 2000; frames == 0 && SDL_GetTicks() < until;
+         SDL_Delay(1)) {
         while (SDL_PollEvent(&event) == 1) (event.type == SDL_USEREVENT ? frames : others) += 1;
     }
     SDL_RemoveTimer(timer);

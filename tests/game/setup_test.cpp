@@ -41,7 +41,8 @@ TEST_F(SetupTest, NewGamesDealTheSeedScrambled) {
     // games, and 300 games show nearly 300 orders.
     EXPECT_LE(asSpelt, 2);
     EXPECT_GE(deals.size(), GAMES * 9u / 10);
-    for (int slot = 0; slot < ROW_SLOTS; ++slot) EXPECT_EQ(lettersAt[slot].size(), 7u) << "slot " << slot;
+    for (int slot = 0; slot < ROW_SLOTS; ++slot)
+        EXPECT_EQ(lettersAt[slot].size(), 7u) << "slot " << slot;
 }
 
 // A made-up seed with exactly `answerCount` answers: three-letter
@@ -72,7 +73,8 @@ TEST_F(SetupTest, SeedsWithSixToSeventySevenAnswersArePlayed) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answerCount);
         // The other seed shares no letter with the one under test.
-        replaceWordList(madeUpSeed("abcdefg", c.answerCount) + madeUpSeed("hijklmn", OTHER_ANSWERS));
+        replaceWordList(madeUpSeed("abcdefg", c.answerCount) +
+                        madeUpSeed("hijklmn", OTHER_ANSWERS));
         if (HasFatalFailure()) return;
         AnswerEntry* found = nullptr;
         findSubAnagrams(&found, tree, "", "abcdefg ");

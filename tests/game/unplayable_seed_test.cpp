@@ -33,7 +33,8 @@ TEST_F(UnplayableSeedTest, IsSkippedForAPlayableOne) {
         std::string words;  // a seed and six or more answers made of its letters
     } cases[] = {
         // 73 answers whose columns run to x 842.
-        {"grid past the window's edge", readFile(sourcePath("tests/fixtures/overflow/wordlist.txt"))},
+        {"grid past the window's edge",
+         readFile(sourcePath("tests/fixtures/overflow/wordlist.txt"))},
         {"capitals", "ABC\nBCA\nCAB\nEFG\nFGE\nGEF\nABCDEFG\n"},
         {"a '#' inside", "abc\nbca\ncab\nefg\nfge\ngef\nabc#efg\n"},
         {"a byte above 127", "abc\nbca\ncab\ndef\nfed\nefd\nabcdef\xE9\n"},

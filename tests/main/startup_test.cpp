@@ -19,7 +19,8 @@ TEST(StartupTest, MissingWordListStopsBeforeAnyWindow) {
     options.environment = {"SDL_VIDEODRIVER=x11", "DISPLAY=:987", "LANG=C"};
     ProcessResult result = runProgram({GAME}, options);
     EXPECT_EQ(result.exitStatus, 1);
-    EXPECT_NE(result.errorText.find("failed to open word list file\n"), std::string::npos) << result.errorText;
+    EXPECT_NE(result.errorText.find("failed to open word list file\n"), std::string::npos)
+        << result.errorText;
     EXPECT_EQ(result.errorText.find("Unable"), std::string::npos) << result.errorText;
 }
 
@@ -27,7 +28,8 @@ TEST(StartupTest, RefusedVideoIsReported) {
     ProcessOptions options;
     options.workingDirectory = sourcePath("data");
     // No display named: no dialog waits for an answer.
-    options.environment = {"SDL_VIDEODRIVER=no-such-driver", "LANG=C", "DISPLAY=", "WAYLAND_DISPLAY="};
+    options.environment = {"SDL_VIDEODRIVER=no-such-driver", "LANG=C",
+                           "DISPLAY=", "WAYLAND_DISPLAY="};
     ProcessResult result = runProgram({GAME, "en_GB"}, options);
     EXPECT_EQ(result.exitStatus, 1);
     EXPECT_NE(result.errorText.find("Unable to "), std::string::npos) << result.errorText;
@@ -54,9 +56,12 @@ TEST(StartupTest, LanguageArgumentPicksItsDirectory) {
     options.stopAfterMs = 1500;
     ProcessResult result = runProgram({GAME, "de"}, options);
     EXPECT_EQ(result.exitStatus, 0) << result.errorText;
-    EXPECT_NE(result.errorText.find("data tree " + sourcePath("data") + "\n"), std::string::npos) << result.errorText;
-    EXPECT_NE(result.errorText.find("testing i18n/de/wordlist.txt: present"), std::string::npos) << result.errorText;
-    EXPECT_NE(result.errorText.find("from i18n/de/config.ini"), std::string::npos) << result.errorText;
+    EXPECT_NE(result.errorText.find("data tree " + sourcePath("data") + "\n"), std::string::npos)
+        << result.errorText;
+    EXPECT_NE(result.errorText.find("testing i18n/de/wordlist.txt: present"), std::string::npos)
+        << result.errorText;
+    EXPECT_NE(result.errorText.find("from i18n/de/config.ini"), std::string::npos)
+        << result.errorText;
 }
 
 // Help and version answer and end, with or without a data tree, and start no
@@ -68,7 +73,9 @@ TEST(StartupTest, InfoOptionsAnswerAndEnd) {
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {"--help", "data", {"Usage: wordtanglery [LANGUAGE]", "LANGUAGE: de en_GB en_US it\n", "Return"}},
+        {"--help",
+         "data",
+         {"Usage: wordtanglery [LANGUAGE]", "LANGUAGE: de en_GB en_US it\n", "Return"}},
         {"-h", "data", {"Usage: wordtanglery [LANGUAGE]"}},
         {"--version", "data", {"wordtanglery " WT_VERSION "\n"}},
         {"--version", "", {"wordtanglery " WT_VERSION "\n"}},
@@ -81,7 +88,8 @@ TEST(StartupTest, InfoOptionsAnswerAndEnd) {
         ProcessResult result = runProgram({GAME, c.argument}, options);
         EXPECT_EQ(result.exitStatus, 0) << c.argument << ": " << result.errorText;
         for (const std::string& text : c.expected) {
-            EXPECT_NE(result.outputText.find(text), std::string::npos) << c.argument << ": " << result.outputText;
+            EXPECT_NE(result.outputText.find(text), std::string::npos)
+                << c.argument << ": " << result.outputText;
         }
         EXPECT_EQ(result.errorText, "") << c.argument;
     }

@@ -23,9 +23,13 @@ TEST(UnseenGameTest, WindowlessVideoStopsUnlessChosen) {
     const Case cases[] = {
         {"no display, no driver chosen", {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}, 1},
         {"an empty driver name", {"SDL_VIDEODRIVER=", "DISPLAY=", "WAYLAND_DISPLAY="}, 1},
-        {"a display that cannot be reached", {"SDL_VIDEODRIVER", "DISPLAY=:987", "WAYLAND_DISPLAY"}, 1},
+        {"a display that cannot be reached",
+         {"SDL_VIDEODRIVER", "DISPLAY=:987", "WAYLAND_DISPLAY"},
+         1},
         {"the dummy driver chosen", {"SDL_VIDEODRIVER=dummy", "DISPLAY", "WAYLAND_DISPLAY"}, 0},
-        {"the offscreen driver chosen", {"SDL_VIDEODRIVER=offscreen", "DISPLAY", "WAYLAND_DISPLAY"}, 0},
+        {"the offscreen driver chosen",
+         {"SDL_VIDEODRIVER=offscreen", "DISPLAY", "WAYLAND_DISPLAY"},
+         0},
     };
     for (const Case& c : cases) {
         ProcessOptions options;

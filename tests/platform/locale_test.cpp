@@ -15,10 +15,17 @@ struct LocaleCase {
 
 TEST(LocaleTest, ParsesLanguageAndCountry) {
     const LocaleCase cases[] = {
-        {"fr_FR.UTF-8", "fr", "FR"},  {"de_DE", "de", "DE"},        {"en_GB.UTF-8@euro", "en", "GB"},
-        {"it", "it", ""},             {"sr@latin", "sr", ""},       {"pt_BR@x.y", "pt", "BR"},
-        {"C", "", ""},                {"POSIX", "", ""},            {"C.UTF-8", "", ""},
-        {"", "", ""},                 {"_US", "", "US"},
+        {"fr_FR.UTF-8", "fr", "FR"},
+        {"de_DE", "de", "DE"},
+        {"en_GB.UTF-8@euro", "en", "GB"},
+        {"it", "it", ""},
+        {"sr@latin", "sr", ""},
+        {"pt_BR@x.y", "pt", "BR"},
+        {"C", "", ""},
+        {"POSIX", "", ""},
+        {"C.UTF-8", "", ""},
+        {"", "", ""},
+        {"_US", "", "US"},
     };
     for (const LocaleCase& c : cases) {
         PlatformLocale locale = parseLocaleValue(c.value);

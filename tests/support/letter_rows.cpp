@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 void expectTilesMatchRows(const Tile* tiles) {
     int letters = 0;
     for (const Tile* tile = tiles; tile != nullptr; tile = tile->next) {

@@ -54,7 +54,8 @@ bool notYetExecuted(pid_t process) {
     char ownProgram[4096];
     ssize_t childLength = readlink(path, childProgram, sizeof childProgram);
     ssize_t ownLength = readlink("/proc/self/exe", ownProgram, sizeof ownProgram);
-    return childLength == ownLength && childLength > 0 && memcmp(childProgram, ownProgram, childLength) == 0;
+    return childLength == ownLength && childLength > 0 &&
+           memcmp(childProgram, ownProgram, childLength) == 0;
 }
 
 // The peak resident memory of a running process (VmHWM), or -1. Read while
@@ -98,7 +99,8 @@ ProcessResult runProgram(const std::vector<std::string>& arguments, const Proces
         if (chdir(options.workingDirectory.c_str()) != 0) _exit(127);
         for (const std::string& entry : options.environment) putenv(strdup(entry.c_str()));
         std::vector<char*> argv;
-        for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+        for (const std::string& argument : arguments)
+            argv.push_back(const_cast<char*>(argument.c_str()));
         argv.push_back(nullptr);
         execv(argv[0], argv.data());
         _exit(127);

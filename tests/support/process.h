@@ -15,9 +15,9 @@ struct ProcessResult {
 struct ProcessOptions {
     std::string workingDirectory = ".";
     std::vector<std::string> environment;  // extra NAME=value entries
-    int stopAfterMs = -1;                  // send SIGTERM after this long (SDL makes it a quit event)
-    bool stopOnceCaught = false;           // and not before the program catches SIGTERM (SDL has started)
-    int killAfterMs = 20000;               // then SIGKILL after this long
+    int stopAfterMs = -1;         // send SIGTERM after this long (SDL makes it a quit event)
+    bool stopOnceCaught = false;  // and not before the program catches SIGTERM (SDL has started)
+    int killAfterMs = 20000;      // then SIGKILL after this long
 };
 
 ProcessResult runProgram(const std::vector<std::string>& arguments, const ProcessOptions& options);

@@ -17,7 +17,8 @@ void putLittleEndian(std::vector<char>& out, uint32_t value, int bytes) {
 }
 
 constexpr const char* EFFECT_FILES[] = {
-    "click-answer", "click-shuffle", "foundbig", "found", "clearword", "duplicate", "badword", "shuffle", "clock-tick",
+    "click-answer", "click-shuffle", "foundbig", "found",      "clearword",
+    "duplicate",    "badword",       "shuffle",  "clock-tick",
 };
 
 }  // namespace
@@ -58,7 +59,8 @@ AudioSession::~AudioSession() {
 FixtureSounds::FixtureSounds() {
     // Each file a different length, so a chunk tells which file it came from.
     int frames = 22050;
-    for (const char* name : EFFECT_FILES) writeTestWav(dir / ("audio/" + std::string(name) + ".wav"), frames += 100);
+    for (const char* name : EFFECT_FILES)
+        writeTestWav(dir / ("audio/" + std::string(name) + ".wav"), frames += 100);
     ScopedChdir inDir(dir.path);
     loadSounds(&soundList);
 }
@@ -76,7 +78,8 @@ std::string playingSoundKey() {
     for (int channel = 0; channel < channels; ++channel) {
         if (!Mix_Playing(channel)) continue;
         for (const SoundEffect* effect = soundList; effect != nullptr; effect = effect->next) {
-            if (effect->chunk != nullptr && effect->chunk == Mix_GetChunk(channel)) key = effect->key;
+            if (effect->chunk != nullptr && effect->chunk == Mix_GetChunk(channel))
+                key = effect->key;
         }
     }
     return key;

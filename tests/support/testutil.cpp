@@ -78,4 +78,6 @@ std::string capturedStderr(const std::function<void()>& run) {
     return testing::internal::GetCapturedStderr();
 }
 
-std::string sourcePath(const std::string& relative) { return std::string(WT_SOURCE_DIR) + "/" + relative; }
+std::string sourcePath(const std::string& relative) {
+    return std::string(WT_SOURCE_DIR) + "/" + relative;
+}
