@@ -34,6 +34,7 @@ TEST(WordListWords, ReviewedWordsAreInOrOut) {
         {"de", "nepal", false},
         {"de", "london", false},
         {"de", "opel", false},
+        {"de", "schweiz", false},
         // Nouns that hunspell flags like names.
         {"de", "abo", true},
         {"de", "lok", true},
@@ -53,6 +54,17 @@ TEST(WordListWords, ReviewedWordsAreInOrOut) {
         {"de", "warst", true},
         {"de", "waere", true},
         {"de", "sagtest", true},
+        // Bare imperatives and du forms of rare verbs stay out, those of
+        // everyday verbs and words spelt like a rare verb's form stay in.
+        {"de", "zermalm", false},
+        {"de", "raffst", false},
+        {"de", "blichst", false},
+        {"de", "komm", true},
+        {"de", "gib", true},
+        {"de", "gehst", true},
+        {"de", "liest", true},
+        {"de", "weil", true},
+        {"de", "statt", true},
         // Verse forms, archaic words, slurs.
         {"it", "cuor", false},
         {"it", "onor", false},
@@ -62,6 +74,7 @@ TEST(WordListWords, ReviewedWordsAreInOrOut) {
         {"it", "zingaro", false},
         {"it", "culo", false},
         {"it", "virasti", false},
+        {"it", "temei", false},
         // Everyday words and loans.
         {"it", "bici", true},
         {"it", "sauna", true},
@@ -69,6 +82,7 @@ TEST(WordListWords, ReviewedWordsAreInOrOut) {
         {"it", "film", true},
         {"it", "per", true},
         {"it", "antenne", true},
+        {"it", "stop", true},
     };
     const std::set<std::string> german = listWords("de");
     const std::set<std::string> italian = listWords("it");

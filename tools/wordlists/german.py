@@ -10,7 +10,8 @@ form, which tense and person it is, and lists common nouns without names.
 Its coverage has gaps (it lacks "Eisberg", "Fieber" and many function
 words), so a word it does not know stays when hunspell's flags or the
 OpenThesaurus (Debian mythes-de) make it a noun, or when its shape shows
-no rare form.
+no rare form. The bare imperative and the du forms ("mutier", "raust")
+stay only for the everyday verbs of common-verbs-de.txt.
 
 Every spelling is compared after folding (ä -> ae, ß -> ss), since
 german-pos-dict keeps the spelling before 1996 ("mußte") and wngerman the
@@ -58,6 +59,18 @@ ALL_PERSONS = ("S1", "S2", "S3", "P1", "P2", "P3")
 COMMON_TENSES = {"PRÄ": ALL_PERSONS, "PRT": ("S1", "S2", "S3", "P1", "P3"),
                  "KJ1": ("S1", "S3", "P1", "P3"), "IMP": ("S", "P")}
 PLAIN_FORMS = ("INF", "PA1", "PA2", "EIZ")
+# wngerman spells, for every verb, the bare imperative and the du forms
+# ("mutier", "raust"); a player types them for the verbs of every day
+# ("komm", "gehst") but stumbles on them for the others. Which verbs are
+# everyday is a reviewed list: no Debian or npm source we found gives
+# German word frequencies under a clear licence.
+CASUAL_PERSONS = {"PRÄ": ("S2",), "PRT": ("S2",), "IMP": ("S",)}
+EVERYDAY_VERBS = "common-verbs-de.txt"
+# hunspell stores a word of its own as a stem, bare ("weil", "statt",
+# "prost") or with adjective, "un-" and compounding flags ("bang/A",
+# "mehr/ke"); a verb's bare imperative or du form it stores at most as a
+# stem that needs an affix ("bedien/hke").
+OWN_WORD_FLAGS = set("AUcekxyz")
 # A folded spelling in which the umlaut's e meets another e reads as a long
 # e ("saeen" as sa-een for "säen", "boeen" for "Böen"): a player would not
 # guess it. Other runs ("haeuser", "geuebt") read well and stay.
@@ -87,9 +100,13 @@ def spelt(form):
 
 def verb_forms(verbs):
     """(forms a player says, other forms, the infinitives of each finite
-    form) over all verbs."""
-    said, unsaid = set(), set()
+    form, the infinitives of each casual form) over all verbs. A casual
+    form is the bare singular imperative ("zerreib" beside "zerreibe") or a
+    du form of the present or past ("raust", "rautest") that is no other
+    person's form ("mixt" is also "er mixt")."""
+    said, unsaid, plain = set(), set(), set()
     finite = collections.defaultdict(set)
+    casual = collections.defaultdict(set)
     for infinitive, entry in verbs.items():
         said.add(fold(infinitive))
         for key in PLAIN_FORMS:
@@ -108,9 +125,20 @@ def verb_forms(verbs):
                     word, joined = spelt(form)
                     common = number + person in persons
                     (said if common and not joined else unsaid).add(word)
-                    if not joined:
-                        finite[word].add(fold(infinitive))
-    return said, unsaid - said, finite
+                    if joined:
+                        continue
+                    finite[word].add(fold(infinitive))
+                    # A separable verb's imperative is spelt apart ("bau
+                    # ab"); the joined "abbaue" is a subordinate clause's.
+                    separable_imperative = tense == "IMP" and entry.get("hasPrefix")
+                    casual_person = number + person in CASUAL_PERSONS.get(tense, ())
+                    if casual_person and not separable_imperative:
+                        casual[word].add(fold(infinitive))
+                        if tense == "IMP" and word.endswith("e"):
+                            casual[word[:-1]].add(fold(infinitive))
+                    elif common:
+                        plain.add(word)
+    return said, unsaid - said, finite, {w: i for w, i in casual.items() if w not in plain}
 
 
 def noun_forms(nouns, infinitives):
@@ -215,21 +243,34 @@ def unguessable(word, folded):
     return any(run in folded and run not in word.lower() for run in UNGUESSABLE_RUNS)
 
 
+def stems_of_their_own(dic_path):
+    return {fold(stem) for stem, flags in german_nouns.read_stems(dic_path)
+            if stem[:1].islower() and set(flags) <= OWN_WORD_FLAGS}
+
+
 def read_lexicon():
     """What the sources say, gathered once for all of wngerman's words."""
     nouns = read_json(NOUNS)
     verbs = read_json(VERBS)
     adjectives = read_json(ADJECTIVES)
     lex = types.SimpleNamespace()
-    lex.said, lex.unsaid, lex.finite = verb_forms(verbs)
+    lex.said, lex.unsaid, lex.finite, casual = verb_forms(verbs)
     lex.infinitives = {fold(v) for v in verbs}
     lex.common_nouns, lex.rare_nouns = noun_forms(nouns, lex.infinitives)
-    lex.known = lex.said | lex.common_nouns | adjective_forms(adjectives)
+    adjective_spellings = adjective_forms(adjectives)
+    lex.known = lex.said | lex.common_nouns | adjective_spellings
     lex.lower_words = {fold(w) for w in sources.read_lines(NGERMAN) if w[0].islower()}
     # hunspell spells adjectives that german-pos-dict lacks; an adjective is
     # what has a comparative ("duenn": "duennere").
     lex.adjectives = {fold(a) for a in adjectives} | {
         w for w in lex.lower_words if w + "er" in lex.lower_words and w + "ere" in lex.lower_words}
+    everyday = read_word_file(EVERYDAY_VERBS)
+    # "mal" is also a noun, "irre" an adjective and "weil" a conjunction:
+    # such words stay.
+    words_of_their_own = (lex.common_nouns | adjective_spellings | lex.adjectives
+                          | stems_of_their_own(GERMAN_DIC))
+    lex.rare_casual = {w for w, infinitives in casual.items()
+                       if not infinitives & everyday and w not in words_of_their_own}
     lex.past_stems = {spelt(e["PRT"]["S"]["1"])[0] for e in verbs.values()
                       if isinstance(e.get("PRT"), dict) and "1" in e["PRT"].get("S", {})}
     lex.rule = german_nouns.NounRule(GERMAN_AFF, GERMAN_DIC)
@@ -252,10 +293,10 @@ def is_noun(word, lex):
 
 
 def is_said(word, lex):
-    """A lower-case word of wngerman that is not an abbreviation nor a form
-    only ever written."""
+    """A lower-case word of wngerman that is not an abbreviation, a form
+    only ever written, nor a casual form of a verb that is not everyday."""
     folded = fold(word)
-    if lex.rule.is_abbreviation(word):
+    if lex.rule.is_abbreviation(word) or folded in lex.rare_casual:
         return False
     if folded in lex.known:
         return True
