@@ -36,8 +36,10 @@ bool readBmpSides(FILE* file, long* width, long* height) {
     return true;
 }
 
+}  // namespace
+
 // Width and height 0 accept any sides up to IMAGE_MAX_SIDE.
-SDL_Surface* loadCheckedBmp(const char* path, int width, int height) {
+SDL_Surface* loadSizedBmp(const char* path, int width, int height) {
     DataFile image = openDataFile(path, IMAGE_MAX_BYTES);
     if (image.file == nullptr) {
         SDL_SetError("%s", image.problem);
@@ -66,13 +68,7 @@ SDL_Surface* loadCheckedBmp(const char* path, int width, int height) {
     return SDL_LoadBMP_RW(stream, 1);  // the loader closes the stream
 }
 
-}  // namespace
-
-SDL_Surface* loadBmpFile(const char* path) { return loadCheckedBmp(path, 0, 0); }
-
-SDL_Surface* loadSizedBmp(const char* path, int width, int height) {
-    return loadCheckedBmp(path, width, height);
-}
+SDL_Surface* loadBmpFile(const char* path) { return loadSizedBmp(path, 0, 0); }
 
 void loadGlyphBanks() {
     letterBank = loadSizedBmp(joinDataPath("images/letterBank.bmp"), ALPHABET_CELLS * LETTER_CELL_W,
