@@ -32,7 +32,7 @@ extern SDL_Surface* numberBank;
 SDL_Surface* loadBmpFile(const char* path);
 
 // Like loadBmpFile, but also refuses an image whose header does not give
-// exactly `width` × `height` pixels.
+// exactly `width` × `height` pixels (0 × 0 takes any size, as loadBmpFile).
 SDL_Surface* loadSizedBmp(const char* path, int width, int height);
 
 // Loads the three banks from the data directory. A bank that is missing or
