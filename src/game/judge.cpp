@@ -21,6 +21,7 @@ void judgeGuess(const char* row, AnswerEntry* answers) {
     }
     if (match->revealed) {
         playSound(SOUND_DUPLICATE);
+        gameState.judgedLetters = length;
         gameState.redrawAnswers = 1;
         return;
     }
@@ -42,5 +43,6 @@ void judgeGuess(const char* row, AnswerEntry* answers) {
     match->revealed = 1;
     match->byPlayer = 1;
     gameState.redrawScore = 1;
+    gameState.judgedLetters = length;
     gameState.redrawAnswers = 1;
 }

@@ -1,7 +1,6 @@
 #include "game/loop.h"
 
 #include <cstring>
-#include <ctime>
 
 #include "display/background.h"
 #include "display/panels.h"
@@ -11,6 +10,7 @@
 #include "game/rows.h"
 #include "game/setup.h"
 #include "game/state.h"
+#include "platform/steadyclock.h"
 
 FrameTimer frameTimer;
 
@@ -42,7 +42,7 @@ void advanceClock() {
         return;
     }
     // Painted once more with the first value of 300 or more; the game ends on the next pass.
-    auto elapsed = static_cast<int32_t>(time(nullptr) - gameState.startedAt);
+    auto elapsed = static_cast<int32_t>(steadySeconds() - gameState.startedAt);
     if (elapsed != gameState.secondsElapsed) {
         gameState.secondsElapsed = elapsed;
         paintClock();
@@ -74,7 +74,8 @@ int runWorkPhase(AnswerEntry** answers, const WordTreeNode* tree, SDL_Surface* s
         gameState.solveRequested = 0;
     }
     if (gameState.redrawAnswers) {
-        returnAnswerTiles(tiles);
+        returnGuessTiles(tiles, gameState.judgedLetters);
+        gameState.judgedLetters = 0;
         drawAnswerGrid(*answers, screen);
         gameState.redrawAnswers = 0;
     }

@@ -39,7 +39,9 @@ int sendTileToRow(Tile* tile, int32_t destination) {
     return 1;
 }
 
-int returnAnswerTiles(Tile** tiles) {
+int returnAnswerTiles(Tile** tiles) { return returnGuessTiles(tiles, ROW_SLOTS); }
+
+int returnGuessTiles(Tile** tiles, int letters) {
     Tile* bySlot[ROW_SLOTS] = {};
     for (Tile* tile = *tiles; tile != nullptr; tile = tile->next) {
         if (tile->place == PLACE_ANSWER && tile->slot >= 0 && tile->slot < ROW_SLOTS)
@@ -47,8 +49,20 @@ int returnAnswerTiles(Tile** tiles) {
     }
     // Left to right, so each letter takes the leftmost free slot in turn.
     int count = 0;
-    for (Tile* tile : bySlot) {
-        if (tile != nullptr) count += sendTileToRow(tile, PLACE_SHUFFLE);
+    int kept = 0;
+    for (int slot = 0; slot < ROW_SLOTS; ++slot) {
+        Tile* tile = bySlot[slot];
+        if (tile == nullptr) continue;
+        if (slot < letters) {
+            count += sendTileToRow(tile, PLACE_SHUFFLE);
+            continue;
+        }
+        char* row = gameState.answerRow;
+        row[kept] = row[slot];
+        if (kept != slot) row[slot] = FREE_SLOT;
+        tile->slot = kept;
+        tile->destX = slotX(kept);
+        ++kept;
     }
     return count;
 }

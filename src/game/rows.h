@@ -19,6 +19,12 @@ int sendTileToRow(Tile* tile, int32_t destination);
 // Sends every answer-row tile back to the shuffle row; returns how many.
 int returnAnswerTiles(Tile** tiles);
 
+// Sends the tiles of the answer row's first `letters` slots (a judged
+// guess) back to the shuffle row and slides the letters after them to the
+// left, so a letter typed after the guess starts the next one in slot 0.
+// Returns how many went back.
+int returnGuessTiles(Tile** tiles, int letters);
+
 // Permutes the row string's seven slots and moves the shuffle-row tiles
 // to match.
 void shuffleLetters(char* row, Tile** tiles);

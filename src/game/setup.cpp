@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 
 #include "anagram/search.h"
 #include "dict/seedword.h"
@@ -14,6 +13,7 @@
 #include "env/datadir.h"
 #include "game/state.h"
 #include "platform/report.h"
+#include "platform/steadyclock.h"
 
 static_assert(ROW_SLOTS == SEED_LETTERS, "a letter row holds exactly one seed's letters");
 
@@ -97,5 +97,5 @@ void startGame(AnswerEntry** answers, const WordTreeNode* tree, SDL_Surface* scr
     gameState.clockHalted = 0;
     gameState.redrawScore = 1;
     // The clock starts now, after the slow steps.
-    gameState.startedAt = time(nullptr);
+    gameState.startedAt = steadySeconds();
 }

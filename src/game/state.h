@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <ctime>
 
 struct Tile;
 
@@ -29,7 +28,7 @@ struct GameState {
     int32_t runningScore = 0;
     int32_t fullWordFound = 0;
 
-    time_t startedAt = 0;
+    int64_t startedAt = 0;  // steadySeconds() when the clock started
     int32_t secondsElapsed = 0;
     int32_t clockHalted = 0;
     int32_t inputLocked = 0;
@@ -37,6 +36,9 @@ struct GameState {
 
     int32_t solveRequested = 0;
     int32_t redrawAnswers = 0;
+    // Slots of the answer row that held the last judged guess: they go
+    // back up with the redraw; letters typed after Return stay down.
+    int32_t judgedLetters = 0;
     int32_t newGameRequested = 0;
     int32_t redrawScore = 0;
     int32_t shuffleRequested = 0;

@@ -83,10 +83,11 @@ slot() {  # slot SHOT ROW_Y SLOT tile|empty WHAT
     fi
 }
 
-gridDiffers() {  # number of differing pixels in the grid area of two shots
-    $convert "$work/$1.png" "$work/$2.png" -crop 730x206+70+380 +repage -compose difference -composite \
+differs() {  # differs SHOT_A SHOT_B GEOMETRY: number of differing pixels in that area
+    $convert "$work/$1.png" "$work/$2.png" -crop "$3" +repage -compose difference -composite \
         -colorspace Gray -threshold 1% -format "%[fx:int(mean*w*h+.5)]" info:
 }
+gridDiffers() { differs "$1" "$2" 730x206+70+380; }
 
 # Takes screenshot NAME until the check function passes on it, for up to
 # about five seconds: the game moves its tiles at its own pace.
@@ -127,6 +128,16 @@ antFound() {
     for i in 0 1 2; do box "$1" $((70 + 18 * i)) $ANT_Y white letter "after typing ant" || return 1; done
     box "$1" 70 $APT_Y blue empty "apt not yet found"
 }
+# The shuffle row shows its seven tiles in another order than at the start.
+reshuffled() {
+    local i
+    for i in 0 1 2 3 4 5 6; do slot "$1" $SHUFFLE_Y $i tile "shuffled" || return 1; done
+    (( $(differs start "$1" 574x90+80+$SHUFFLE_Y) > 0 )) || { problem="$1: the tiles did not move"; return 1; }
+}
+# Centre of a button's area in the data directory's config.ini.
+buttonCentre() {
+    awk -v key="$1" '$1 == key && $2 == "=" { print int($3 + $5 / 2), int($4 + $6 / 2) }' "$work/run/i18n/t/config.ini"
+}
 wrongTyped() {
     local i
     for i in 0 1 2; do slot "$1" $ANSWER_Y $i tile "typed pni" || return 1; done
@@ -139,6 +150,15 @@ solved() {
 
 launchGame "$work/run" t
 settle start newGameShown
+
+# Both ways of shuffling move the tiles on screen (seven different letters:
+# a shuffle that keeps the order comes once in thousands of games).
+key space
+settle spaced reshuffled
+shot start
+read -r shuffleX shuffleY < <(buttonCentre shuffle)
+click "$shuffleX" "$shuffleY"
+settle clicked reshuffled
 
 key a n t
 settle typed antTyped
@@ -162,10 +182,28 @@ click 771 15  # quit
 awaitGameEnd 10 || fail "the quit button did not end the game"
 [[ $gameStatus -eq 0 ]] || fail "quit button: exit status $gameStatus"
 
-# Second run: the window manager's close button.
+# Second run: the wall clock jumps and the game clock does not follow.
+clockFile=$work/faketime
+echo "+0" >"$clockFile"
+LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1 FAKETIME_TIMESTAMP_FILE=$clockFile \
+    FAKETIME_NO_CACHE=1 FAKETIME_DONT_FAKE_MONOTONIC=1 ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0 \
+    launchGame "$work/run" t
+settle clockstart newGameShown
+echo "+400" >"$clockFile"  # past the game's five minutes
+sleep 1.5
+shot clockforward
+box clockforward 70 $ANT_Y blue empty "wall clock set forward" || fail "$problem"
+echo "-3600" >"$clockFile"  # an hour back: the clock still reads 04:5x, not 6x:xx
+sleep 1.5
+shot clockback
+(( $(differs clockstart clockback 18x32+690+35) == 0 )) || fail "setting the wall clock back changed the clock's minutes"
+kill "$gamePid"
+awaitGameEnd 10 || fail "the game under a moved wall clock did not end"
+
+# Third run: the window manager's close button.
 launchGame "$work/run" t
 "$closeWindow" "$window" || fail "could not send the close message"
 awaitGameEnd 10 || fail "closing the window did not end the game"
 [[ $gameStatus -eq 0 ]] || fail "closing the window: exit status $gameStatus"
 
-echo "2 passed, 0 failed"
+echo "3 passed, 0 failed"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/game_fixture.h"
+#include "platform/steadyclock.h"
 #include "support/answers.h"
 #include "support/buttons.h"
 #include "support/pixels.h"
@@ -50,7 +51,7 @@ TEST_F(GameOverTest, NextGameStartsCleanWhateverEndedTheLast) {
          [](GameOverTest& t) {
              t.type("rat\n");
              t.work();
-             gameState.startedAt = time(nullptr) - GAME_SECONDS;
+             gameState.startedAt = steadySeconds() - GAME_SECONDS;
              t.work();
              t.work();
          }},
@@ -90,7 +91,7 @@ TEST_F(GameOverTest, NextGameStartsCleanWhateverEndedTheLast) {
 
 // In the last ten seconds a running clock ticks every second.
 TEST_F(GameOverTest, SolvedClockStandsStillAndTicksNoMore) {
-    gameState.startedAt = time(nullptr) - (GAME_SECONDS - 8);
+    gameState.startedAt = steadySeconds() - (GAME_SECONDS - 8);
     work();
     const int32_t elapsed = gameState.secondsElapsed;
     ASSERT_GE(elapsed, GAME_SECONDS - 8);

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cstring>
-#include <ctime>
 #include <string>
 #include <vector>
 
 #include "game/game_fixture.h"
 #include "game/loop.h"
+#include "platform/steadyclock.h"
 #include "support/answers.h"
 #include "support/buttons.h"
 #include "support/events.h"
@@ -52,6 +52,33 @@ TEST_F(LoopTest, GuessIsSentBackAndScoredInTheNextPass) {
     expectTilesMatchRows(tiles);
 }
 
+// A fast typist starts the next word before the frame that sends the judged
+// guess back up: those letters stay down and begin the next guess.
+TEST_F(LoopTest, LettersTypedAfterReturnStartTheNextGuess) {
+    const struct {
+        const char* before;  // typed and judged in an earlier pass
+        const char* keys;    // a guess, Return and the next letters at once
+        const char* answerRow;
+    } cases[] = {
+        {"", "ant\npe", "pe#####"},      // a new answer
+        {"ant\n", "ant\nr", "r######"},  // a repeat of one found before
+        {"", "pni\nt", "pnit###"},       // no word: its letters stay, the t joins them
+        {"", "ant\n\ne", "e######"},     // judged twice before the frame
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.before) + "|" + c.keys);
+        gameState.clearRequested = 1;
+        work();
+        type(c.before);
+        work();
+        type(c.keys);
+        work();
+        EXPECT_STREQ(gameState.answerRow, c.answerRow);
+        expectTilesMatchRows(tiles);
+        EXPECT_EQ(gameState.judgedLetters, 0);
+    }
+}
+
 TEST_F(LoopTest, ShuffleAndClearWithNewGameActOnTheNewTiles) {
     type("pai");
     gameState.newGameRequested = gameState.shuffleRequested = gameState.clearRequested = 1;
@@ -78,7 +105,7 @@ TEST_F(LoopTest, ClearPlaysOnlyWhenTilesGoBack) {
 }
 
 TEST_F(LoopTest, TimeOutPaintsTheClockOnceMoreThenReveals) {
-    gameState.startedAt = time(nullptr) - GAME_SECONDS;
+    gameState.startedAt = steadySeconds() - GAME_SECONDS;
     type("pa");
     work();
     EXPECT_EQ(gameState.secondsElapsed, GAME_SECONDS);
