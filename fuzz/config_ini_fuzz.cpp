@@ -10,6 +10,7 @@
 
 #include "env/buttons.h"
 #include "harness.h"
+#include "support/buttons.h"
 
 namespace {
 
@@ -19,10 +20,6 @@ constexpr size_t PIECE_LETTERS = 79;
 // configuration (its unit tests cover that); libFuzzer's inputs stay at
 // 4 KiB unless told otherwise.
 constexpr size_t MODELLED_BYTES = 16 * 1024;
-
-void resetButtonAreas() {
-    for (int i = 0; i < BUTTON_COUNT; ++i) buttonAreas[i] = DEFAULT_BUTTON_AREAS[i];
-}
 
 bool fitsInt32(long value) { return value >= INT32_MIN && value <= INT32_MAX; }
 

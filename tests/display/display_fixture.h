@@ -17,6 +17,7 @@
 #include "game/state.h"
 #include "support/glyph_banks.h"
 #include "support/pixels.h"
+#include "support/records.h"
 #include "support/sdl_session.h"
 
 constexpr Uint16 MAGENTA_565 = 0xF81F;
@@ -58,6 +59,7 @@ inline SDL_Surface* makeBank(int cells, int cellW, int cellH) {
 }
 
 struct DisplayTest : ::testing::Test {
+    KeepAllRecords keep;
     VideoSession video;
     SDL_Surface* screen = video.screen;
     Tile* tiles = nullptr;
@@ -65,13 +67,11 @@ struct DisplayTest : ::testing::Test {
     void SetUp() override {
         ASSERT_NE(screen, nullptr) << SDL_GetError();
         ASSERT_EQ(screen->format->BitsPerPixel, SCREEN_BPP);
-        gameState = GameState{};
     }
 
     void TearDown() override {
         freeTiles(&tiles);
         freeGlyphBanks();
-        gameState = GameState{};
     }
 
     void useAllBanks() {

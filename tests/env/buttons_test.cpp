@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/buttons.h"
+#include "support/records.h"
 #include "support/testutil.h"
 
 namespace {
@@ -19,9 +20,8 @@ std::string describe(const ButtonArea& a) {
 }
 
 struct ButtonConfigTest : ::testing::Test {
+    KeepRecord<decltype(buttonAreas)> keepButtons{buttonAreas};
     TempDir dir;
-    void SetUp() override { resetButtonAreas(); }
-    void TearDown() override { resetButtonAreas(); }
 
     // Reads `content` as config.ini and returns what was traced.
     std::string readConfig(const std::string& content) {

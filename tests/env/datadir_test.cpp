@@ -13,6 +13,7 @@ namespace {
 // A working directory with word lists in the named i18n/ subdirectories,
 // and a locale environment that the test sets explicitly.
 struct DataDirTest : testing::Test {
+    ScopedDataDir keepDataDir;
     TempDir root;
     ScopedChdir inRoot{root.path};
     ScopedEnv lcAll{"LC_ALL", nullptr};
@@ -145,7 +146,7 @@ TEST_F(DataDirTest, DirectoryTooLongForThePathBufferIsUnusable) {
 }
 
 TEST(JoinDataPathTest, OverlongJoinLeavesAnEmptyPath) {
-    snprintf(dataDir, sizeof dataDir, "%s", std::string(DATA_DIR_SIZE - 1, 'd').c_str());
+    ScopedDataDir overlong{std::string(DATA_DIR_SIZE - 1, 'd').c_str()};
     EXPECT_STREQ(joinDataPath("wordlist.txt"), "");
 }
 

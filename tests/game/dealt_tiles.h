@@ -11,14 +11,16 @@
 #include "game/rows.h"
 #include "game/state.h"
 #include "support/letter_rows.h"
+#include "support/records.h"
 
 struct DealtTiles {
+    KeepRecord<GameState> keepState{gameState};
     static constexpr int CLOCK = ROW_SLOTS;
     static constexpr int SCORE = ROW_SLOTS + 1;
     std::array<Tile, ROW_SLOTS + 2> tiles{};
     Tile* head = nullptr;
 
-    // Resets the game state and deals one tile per letter of `shuffleRow`.
+    // Starts from a fresh game state and deals one tile per letter of `shuffleRow`.
     void deal(const char* shuffleRow) {
         gameState = GameState{};
         memcpy(gameState.shuffleRow, shuffleRow, ROW_SIZE);

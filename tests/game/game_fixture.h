@@ -22,12 +22,14 @@
 #include "support/events.h"
 #include "support/glyph_banks.h"
 #include "support/letter_rows.h"
+#include "support/records.h"
 #include "support/sdl_session.h"
 #include "support/testutil.h"
 
 constexpr int PAINTER_ANSWERS = 23;
 
 struct GameFixture : testing::Test {
+    KeepAllRecords keep;  // first, so the records come back after TearDown
     TempDir root;
     VideoSession video;
     AudioSession audio;
@@ -44,12 +46,10 @@ struct GameFixture : testing::Test {
         std::filesystem::create_directory_symlink(sourcePath("data/i18n/en_GB/images"),
                                                   root / "i18n/t/images");
         snprintf(dataDir, sizeof dataDir, "%s/i18n/t/", root.path.c_str());
-        resetButtonAreas();
         letterBank = loadBmpFile(joinDataPath("images/letterBank.bmp"));
         smallLetterBank = loadBmpFile(joinDataPath("images/smallLetterBank.bmp"));
         numberBank = loadBmpFile(joinDataPath("images/numberBank.bmp"));
         ASSERT_EQ(wordTreeLoad(&tree, joinDataPath("wordlist.txt")), 1);
-        gameState = GameState{};
         startGame(&answers, tree, video.screen, &tiles);
     }
 
@@ -58,8 +58,6 @@ struct GameFixture : testing::Test {
         answerListFree(&answers);
         wordTreeFree(tree);
         freeGlyphBanks();
-        // The panel pointers now point at freed tiles.
-        gameState = GameState{};
     }
 
     // Puts `words` in place of the word list, for the set-ups that follow.

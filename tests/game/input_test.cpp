@@ -9,18 +9,19 @@
 #include "support/buttons.h"
 #include "support/events.h"
 #include "support/letter_rows.h"
+#include "support/records.h"
 #include "support/sdl_session.h"
 
 namespace {
 
 struct InputTest : testing::Test, DealtTiles {
+    KeepRecord<decltype(buttonAreas)> keepButtons{buttonAreas};
     AudioSession audio;
     FixtureSounds sounds;
     AnswerEntry* answers = nullptr;
 
     void SetUp() override {
         ASSERT_TRUE(audio.open);
-        resetButtonAreas();
         deal("steeple");
         answerListAdd(&answers, "pest");
         answerListAdd(&answers, "step");

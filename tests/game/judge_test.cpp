@@ -7,18 +7,19 @@
 #include "game/judge.h"
 #include "game/state.h"
 #include "support/letter_rows.h"
+#include "support/records.h"
 #include "support/sdl_session.h"
 
 namespace {
 
 struct JudgeTest : testing::Test {
+    KeepRecord<GameState> keepState{gameState};
     AudioSession audio;
     FixtureSounds sounds;
     AnswerEntry* answers = nullptr;
 
     void SetUp() override {
         ASSERT_TRUE(audio.open);
-        gameState = GameState{};
         gameState.seedLength = 7;
         for (const char* word : {"cat", "act", "scat", "tacos", "coats", "costar", "actors"})
             answerListAdd(&answers, word);

@@ -329,7 +329,7 @@ TEST_F(LoopTest, CloseEventReturnsAtOnceWithoutAFrame) {
 TEST(SeedBoundDeathTest, ListWithoutAPlayableSeedStopsWithAMessage) {
     TempDir root;
     writeFile(root / "i18n/x/wordlist.txt", "abcdefg\nabc\nbad\ncab\n");
-    snprintf(dataDir, sizeof dataDir, "%s/i18n/x/", root.path.c_str());
+    ScopedDataDir inList{(root.path + "/i18n/x/").c_str()};
     WordTreeNode* tree = nullptr;
     ASSERT_EQ(wordTreeLoad(&tree, joinDataPath("wordlist.txt")), 1);
     AnswerEntry* answers = nullptr;

@@ -67,10 +67,14 @@ ScopedEnv::~ScopedEnv() {
 
 ScopedDataDir::ScopedDataDir(const char* value) {
     memcpy(previous, dataDir, sizeof previous);
+    memcpy(previousPath, pathBuffer, sizeof previousPath);
     if (value != nullptr) snprintf(dataDir, sizeof dataDir, "%s", value);
 }
 
-ScopedDataDir::~ScopedDataDir() { memcpy(dataDir, previous, sizeof previous); }
+ScopedDataDir::~ScopedDataDir() {
+    memcpy(dataDir, previous, sizeof previous);
+    memcpy(pathBuffer, previousPath, sizeof previousPath);
+}
 
 std::string capturedStderr(const std::function<void()>& run) {
     testing::internal::CaptureStderr();

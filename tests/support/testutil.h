@@ -44,10 +44,12 @@ struct ScopedEnv {
     ScopedEnv& operator=(const ScopedEnv&) = delete;
 };
 
-// Keeps the game's dataDir for the guard's lifetime, so a test may point it
-// elsewhere; with `value`, sets it to that at once.
+// Keeps the game's dataDir, and pathBuffer that paths are joined in, for the
+// guard's lifetime, so a test may point it elsewhere; with `value`, sets
+// dataDir to that at once.
 struct ScopedDataDir {
     char previous[DATA_DIR_SIZE];
+    char previousPath[PATH_BUFFER_SIZE];
     explicit ScopedDataDir(const char* value = nullptr);
     ~ScopedDataDir();
     ScopedDataDir(const ScopedDataDir&) = delete;
