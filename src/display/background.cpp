@@ -52,20 +52,37 @@ void gridAdvance(GridCursor* cursor, int letters) {
     }
 }
 
+// A palette image keys the entry nearest magenta, which may be a label's
+// colour when the palette has no exact magenta: such an image is keyed in
+// full colour, where only magenta itself matches.
+SDL_Surface* inFullColour(SDL_Surface* image) {
+    if (image->format->palette == nullptr) return image;
+    SDL_Surface* full = SDL_CreateRGBSurface(SDL_SWSURFACE, image->w, image->h, 32, 0xFF0000,
+                                             0x00FF00, 0x0000FF, 0);
+    if (full != nullptr) SDL_UpperBlit(image, nullptr, full, nullptr);
+    SDL_FreeSurface(image);
+    return full;
+}
+
 }  // namespace
 
 void drawBackground(const char* path, SDL_Surface* screen, int x, int y) {
     // An image of any other size is refused before SDL allocates for it.
     SDL_Surface* image = loadSizedBmp(path, SCREEN_W, SCREEN_H);
+    if (image != nullptr) image = inFullColour(image);
+    markScreenChanged();
     if (image == nullptr) {
         reportError("Couldn't load %s: %s\n", path, SDL_GetError());
+        // Clear what the image would have covered: the last game's picture
+        // and answers must not show through the new grid.
+        SDL_Rect area = makeRect(x, y, SCREEN_W, SCREEN_H);
+        SDL_FillRect(screen, &area, 0);
         return;
     }
     setMagentaKey(image);
     SDL_Rect at = makeRect(x, y, 0, 0);
     SDL_UpperBlit(image, nullptr, screen, &at);
     SDL_FreeSurface(image);
-    markScreenChanged();
 }
 
 int answerGridRight(const AnswerEntry* answers) {

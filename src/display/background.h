@@ -8,9 +8,9 @@
 #include "anagram/answers.h"
 #include "display/screen.h"
 
-// Blits the BMP at `path` with its corner at (x, y), magenta transparent.
-// A file that cannot be loaded, or is not of the screen's size, is reported
-// and nothing is drawn.
+// Blits the BMP at `path` with its corner at (x, y), exact magenta
+// transparent. A file that cannot be loaded, or is not of the screen's
+// size, is reported, and the area it would have covered is cleared to black.
 void drawBackground(const char* path, SDL_Surface* screen, int x, int y);
 
 // Paints one box per letter of every answer, in list order, in columns of 11.

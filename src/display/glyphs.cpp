@@ -8,6 +8,7 @@
 #include "display/rect.h"
 #include "env/datadir.h"
 #include "platform/datafile.h"
+#include "platform/report.h"
 
 SDL_Surface* letterBank = nullptr;
 SDL_Surface* smallLetterBank = nullptr;
@@ -48,14 +49,17 @@ SDL_Surface* loadSizedBmp(const char* path, int width, int height) {
     long w = 0;
     long h = 0;
     bool known = readBmpSides(image.file, &w, &h);
-    const char* problem = nullptr;
+    char problem[96] = "";
     if (!known) {
-        problem = "not a BMP image";
-    } else if (width > 0 ? (w != width || h != height)
-                         : (w < 1 || h < 1 || w > IMAGE_MAX_SIDE || h > IMAGE_MAX_SIDE)) {
-        problem = "the image does not have the size the game draws";
+        snprintf(problem, sizeof problem, "not a BMP image");
+    } else if (width > 0 && (w != width || h != height)) {
+        snprintf(problem, sizeof problem, "the image is %ld x %ld pixels, not %d x %d", w, h, width,
+                 height);
+    } else if (width == 0 && (w < 1 || h < 1 || w > IMAGE_MAX_SIDE || h > IMAGE_MAX_SIDE)) {
+        snprintf(problem, sizeof problem, "the image is %ld x %ld pixels, not 1 to %d a side", w, h,
+                 IMAGE_MAX_SIDE);
     }
-    if (problem != nullptr) {
+    if (problem[0] != '\0') {
         fclose(image.file);
         SDL_SetError("%s", problem);
         return nullptr;
@@ -70,13 +74,24 @@ SDL_Surface* loadSizedBmp(const char* path, int width, int height) {
 
 SDL_Surface* loadBmpFile(const char* path) { return loadSizedBmp(path, 0, 0); }
 
+namespace {
+
+// A bank that cannot be used leaves its glyphs blank for the whole run:
+// say so, as for the background, and go on.
+SDL_Surface* loadBank(const char* name, int width, int height) {
+    const char* path = joinDataPath(name);
+    SDL_Surface* bank = loadSizedBmp(path, width, height);
+    if (bank == nullptr) reportError("Couldn't load %s: %s\n", path, SDL_GetError());
+    return bank;
+}
+
+}  // namespace
+
 void loadGlyphBanks() {
-    letterBank = loadSizedBmp(joinDataPath("images/letterBank.bmp"), ALPHABET_CELLS * LETTER_CELL_W,
-                              LETTER_CELL_H);
-    smallLetterBank = loadSizedBmp(joinDataPath("images/smallLetterBank.bmp"),
-                                   ALPHABET_CELLS * SMALL_LETTER_CELL_W, SMALL_LETTER_CELL_H);
-    numberBank = loadSizedBmp(joinDataPath("images/numberBank.bmp"), NUMBER_CELLS * NUMBER_CELL_W,
-                              NUMBER_CELL_H);
+    letterBank = loadBank("images/letterBank.bmp", ALPHABET_CELLS * LETTER_CELL_W, LETTER_CELL_H);
+    smallLetterBank = loadBank("images/smallLetterBank.bmp", ALPHABET_CELLS * SMALL_LETTER_CELL_W,
+                               SMALL_LETTER_CELL_H);
+    numberBank = loadBank("images/numberBank.bmp", NUMBER_CELLS * NUMBER_CELL_W, NUMBER_CELL_H);
 }
 
 int letterCell(char letter) {

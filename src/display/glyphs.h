@@ -36,7 +36,8 @@ SDL_Surface* loadBmpFile(const char* path);
 SDL_Surface* loadSizedBmp(const char* path, int width, int height);
 
 // Loads the three banks from the data directory. A bank that is missing or
-// not of its size (one row of its cells) stays null: its glyphs are blank.
+// not of its size (one row of its cells) stays null, its glyphs blank, and
+// is reported as "Couldn't load <path>: <why>".
 void loadGlyphBanks();
 
 // The cell index of a letter a–z, or -1 for any other byte (drawn blank).

@@ -7,6 +7,7 @@
 #include "env/soundfile.h"
 #include "platform/datafile.h"
 #include "platform/memory.h"
+#include "platform/report.h"
 
 SoundEffect* soundList = nullptr;
 
@@ -30,20 +31,32 @@ constexpr SoundFile SOUND_FILES[] = {
 };
 
 // The sample in `path`, or null when the file is missing, no regular file,
-// or no WAVE file the mixer can take safely (then the effect is mute). The
-// file is read whole and checked before the mixer sees any of it.
+// or no WAVE file the mixer can take safely (then the effect is mute; only
+// a missing file is mute without a word). The file is read whole and
+// checked, and the mixer gets a plain copy of its format and samples.
 Mix_Chunk* loadCheckedWave(const char* path) {
     DataFile sound = openDataFile(path, SOUND_MAX_BYTES);
-    if (sound.file == nullptr) return nullptr;
+    if (sound.file == nullptr) {
+        if (!sound.missing) reportError("Couldn't load %s: %s\n", path, sound.problem);
+        return nullptr;
+    }
     auto* bytes = static_cast<unsigned char*>(checkedAlloc(sound.size > 0 ? sound.size : 1));
     bool whole = fread(bytes, 1, sound.size, sound.file) == static_cast<size_t>(sound.size);
     fclose(sound.file);
+    const WaveCheck check = whole ? checkWave(bytes, sound.size) : WaveCheck{};
+    const char* problem = whole ? check.problem : "the file could not be read whole";
     Mix_Chunk* chunk = nullptr;
-    if (whole && wavePlayable(bytes, sound.size) == 1) {
-        SDL_RWops* stream = SDL_RWFromConstMem(bytes, static_cast<int>(sound.size));
+    if (problem[0] == '\0') {
+        const long plainSize = plainWaveSize(check);
+        auto* plain = static_cast<unsigned char*>(checkedAlloc(plainSize));
+        writePlainWave(bytes, check, plain, plainSize);
+        SDL_RWops* stream = SDL_RWFromConstMem(plain, static_cast<int>(plainSize));
         if (stream != nullptr)
             chunk = Mix_LoadWAV_RW(stream, 1);  // the mixer closes it; the sample is a copy
+        if (chunk == nullptr) problem = Mix_GetError();
+        free(plain);
     }
+    if (chunk == nullptr) reportError("Couldn't load %s: %s\n", path, problem);
     free(bytes);
     return chunk;
 }

@@ -13,7 +13,7 @@ constexpr unsigned char BYTE_ORDER_MARK[] = {0xEF, 0xBB, 0xBF};
 
 DataFile refused(int fd, const char* problem) {
     if (fd >= 0) close(fd);
-    return DataFile{nullptr, 0, problem};
+    return DataFile{nullptr, 0, problem, false};
 }
 
 }  // namespace
@@ -22,7 +22,12 @@ DataFile openDataFile(const char* path, long maxBytes) {
     // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a
     // writer. The descriptor is checked before anything is read from it.
     int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return refused(-1, strerror(errno));
+    if (fd < 0) {
+        const int error = errno;
+        DataFile none = refused(-1, strerror(error));
+        none.missing = error == ENOENT || error == ENOTDIR;
+        return none;
+    }
     struct stat info;
     if (fstat(fd, &info) != 0) return refused(fd, strerror(errno));
     if (!S_ISREG(info.st_mode)) return refused(fd, "not a regular file");
@@ -32,7 +37,7 @@ DataFile openDataFile(const char* path, long maxBytes) {
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     FILE* file = fdopen(fd, "r");
     if (file == nullptr) return refused(fd, strerror(errno));
-    return DataFile{file, static_cast<long>(info.st_size), nullptr};
+    return DataFile{file, static_cast<long>(info.st_size), nullptr, false};
 }
 
 long skipByteOrderMark(FILE* file) {

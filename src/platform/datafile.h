@@ -11,6 +11,7 @@ struct DataFile {
     FILE* file;           // open for reading, or null when refused
     long size;            // its size in bytes when open
     const char* problem;  // why it was refused, or null
+    bool missing;         // refused because nothing is at the path
 };
 
 // Opens `path` for reading when it is a regular file of at most `maxBytes`

@@ -40,6 +40,9 @@ struct BadInput {
     Swap swap;
     std::function<std::string()> content;  // for Swap::Content and Swap::Device
     const char* stopMessage;               // null: the game plays
+    // A file of a form the game takes as it is: nothing is said about it.
+    // A bad image or sound is reported, and the game plays on.
+    bool good = false;
 };
 
 std::string shipped(const std::string& relative) {
@@ -93,6 +96,28 @@ std::string patched(std::string bytes, size_t at, uint32_t value) {
 
 std::string half(const std::string& bytes) { return bytes.substr(0, bytes.size() / 2); }
 
+// A shipped sound (its format chunk at 12, 16 bytes long) with the format
+// chunk given as the extensible header that many editors write.
+std::string extensibleSound(const std::string& wav) {
+    const std::string guidTail("\x00\x00\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 14);
+    std::string format = wav.substr(20, 16);
+    format[0] = '\xFE';
+    format[1] = '\xFF';
+    format += std::string("\x16\x00\x10\x00\x04\x00\x00\x00\x01\x00", 10) + guidTail;
+    return patched(wav.substr(0, 16), 4, static_cast<uint32_t>(wav.size() + 24 - 8)) +
+           std::string("\x28\x00\x00\x00", 4) + format + wav.substr(36);
+}
+
+// A chunk of an odd size, without its pad byte, before the data chunk.
+std::string unpaddedChunkBeforeData(const std::string& wav) {
+    return wav.substr(0, 36) +
+           std::string(
+               "LIST\x03\x00\x00\x00"
+               "abc",
+               11) +
+           wav.substr(36);
+}
+
 const std::string BOM = "\xEF\xBB\xBF";
 const char* const NO_LIST = "failed to open word list file";
 const char* const NO_SEED =
@@ -139,8 +164,8 @@ const BadInput BAD_INPUTS[] = {
     {"FIFO as config", CONFIG.c_str(), Swap::Fifo, nullptr, nullptr},
     {"/dev/zero as config", CONFIG.c_str(), Swap::Device, [] { return std::string("/dev/zero"); },
      nullptr},
-    // Images: a bad background is reported and the game plays over the old
-    // picture; a bad glyph bank leaves its glyphs blank.
+    // Images: a bad background is reported and the game plays over a
+    // cleared picture; a bad glyph bank is reported and its glyphs are blank.
     {"truncated background", BACKGROUND.c_str(), Swap::Content,
      [] { return half(shipped(BACKGROUND)); }, nullptr},
     {"garbled background", BACKGROUND.c_str(), Swap::Content, [] { return "BM" + noise(960064); },
@@ -157,13 +182,21 @@ const BadInput BAD_INPUTS[] = {
     {"garbled number bank", NUMBERS.c_str(), Swap::Content, [] { return noise(20790); }, nullptr},
     {"/dev/urandom as number bank", NUMBERS.c_str(), Swap::Device,
      [] { return std::string("/dev/urandom"); }, nullptr},
-    // Sounds: a bad one is mute.
-    {"truncated sound", FOUND.c_str(), Swap::Content, [] { return half(shipped(FOUND)); }, nullptr},
+    // Sounds: a bad one is reported and mute.
+    // Cut short, its data chunk ends with the file.
+    {"truncated sound", FOUND.c_str(), Swap::Content, [] { return half(shipped(FOUND)); }, nullptr,
+     true},
+    {"extensible sound", FOUND.c_str(), Swap::Content,
+     [] { return extensibleSound(shipped(FOUND)); }, nullptr, true},
+    {"streamed sound, its sizes 0xFFFFFFFF", FOUND.c_str(), Swap::Content,
+     [] { return patched(patched(shipped(FOUND), 4, 0xFFFFFFFF), 40, 0xFFFFFFFF); }, nullptr, true},
+    {"sound with an odd-sized chunk unpadded", FOUND.c_str(), Swap::Content,
+     [] { return unpaddedChunkBeforeData(shipped(FOUND)); }, nullptr, true},
     {"garbled sound", FOUND.c_str(), Swap::Content, [] { return "RIFF" + noise(20000); }, nullptr},
     {"sound at 1 Hz", FOUND.c_str(), Swap::Content, [] { return patched(shipped(FOUND), 24, 1); },
      nullptr},
     {"sound claiming a 1 GB data chunk", FOUND.c_str(), Swap::Content,
-     [] { return patched(shipped(FOUND), 40, 1u << 30); }, nullptr},
+     [] { return patched(shipped(FOUND), 40, 1u << 30); }, nullptr, true},
     {"AIFF magic as a sound", TICK.c_str(), Swap::Content,
      [] { return std::string("FORM\0\0\0\4AIFF", 12); }, nullptr},
     {"FIFO as sound", TICK.c_str(), Swap::Fifo, nullptr, nullptr},
@@ -246,11 +279,15 @@ struct BadInputTest : ::testing::Test {
                 EXPECT_NE(result.errorText.find(input.stopMessage), std::string::npos)
                     << result.errorText;
             }
-            const bool background = std::string(input.file) == BACKGROUND;
-            EXPECT_EQ(result.errorText.find("Couldn't load i18n/en_GB/images/background.bmp: ") !=
-                          std::string::npos,
-                      background)
+            const std::string file = input.file;
+            const bool media = file.rfind("audio/", 0) == 0 || file.find("/images/") != file.npos;
+            const bool reported = media && !input.good;
+            EXPECT_EQ(result.errorText.find("Couldn't load ") != std::string::npos, reported)
                 << result.errorText;
+            if (reported) {
+                EXPECT_NE(result.errorText.find("Couldn't load " + file + ": "), std::string::npos)
+                    << result.errorText;
+            }
         }
         EXPECT_GT(cases, 0);
     }

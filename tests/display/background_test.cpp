@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "display/display_fixture.h"
+#include "display/rect.h"
 #include "display/screen.h"
 #include "support/testutil.h"
 
@@ -203,20 +204,70 @@ TEST_F(BackgroundTest, ImageIsDrawnWithMagentaTransparent) {
     EXPECT_EQ(pixelAt(screen, 10, 22), backgroundAt(10, 22));
 }
 
-TEST_F(BackgroundTest, UnloadableImageIsReportedAndNothingDrawn) {
+// A palette image has no exact magenta unless its palette holds it: then
+// nothing is transparent, whichever entry lies nearest magenta.
+TEST_F(BackgroundTest, APaletteImageKeepsEveryColourButExactMagenta) {
+    struct Case {
+        const char* what;
+        std::vector<SDL_Color> palette;  // entry 0 fills the image
+    };
+    const Case cases[] = {
+        {"no magenta", {{255, 255, 255, 0}, {200, 0, 200, 0}, {8, 4, 8, 0}, {0, 0, 0, 0}}},
+        {"magenta and a near one",
+         {{255, 255, 255, 0}, {255, 0, 255, 0}, {240, 0, 240, 0}, {8, 4, 8, 0}}},
+    };
+    for (const Case& c : cases) {
+        paintPattern(screen);
+        TempDir dir;
+        SDL_Surface* image = SDL_CreateRGBSurface(SDL_SWSURFACE, SCREEN_W, SCREEN_H, 8, 0, 0, 0, 0);
+        ASSERT_NE(image, nullptr);
+        SDL_SetPalette(image, SDL_LOGPAL, const_cast<SDL_Color*>(c.palette.data()), 0,
+                       static_cast<int>(c.palette.size()));
+        SDL_FillRect(image, nullptr, 0);
+        for (int i = 0; i < static_cast<int>(c.palette.size()); ++i) {
+            SDL_Rect pixel = makeRect(i, 0, 1, 1);
+            SDL_FillRect(image, &pixel, static_cast<Uint32>(i));
+        }
+        const std::string path = dir / "background.bmp";
+        ASSERT_EQ(SDL_SaveBMP(image, path.c_str()), 0) << SDL_GetError();
+        SDL_FreeSurface(image);
+
+        drawBackground(path.c_str(), screen, 10, 20);
+        for (int i = 0; i < static_cast<int>(c.palette.size()); ++i) {
+            const SDL_Color& colour = c.palette[i];
+            const bool magenta = colour.r == 255 && colour.g == 0 && colour.b == 255;
+            Uint16 expected =
+                magenta
+                    ? backgroundAt(10 + i, 20)
+                    : static_cast<Uint16>(SDL_MapRGB(screen->format, colour.r, colour.g, colour.b));
+            EXPECT_EQ(pixelAt(screen, 10 + i, 20), expected) << c.what << ", entry " << i;
+        }
+        EXPECT_EQ(pixelAt(screen, 400, 300), 0xFFFF) << c.what;
+        EXPECT_EQ(pixelAt(screen, 5, 300), backgroundAt(5, 300)) << c.what;
+    }
+}
+
+// What the image would have covered is cleared, so no trace of the last
+// game's picture or answers stays inside the new one.
+TEST_F(BackgroundTest, UnloadableImageIsReportedAndItsAreaCleared) {
     TempDir dir;
     writeFile(dir / "images/notabmp.bmp", "this is not a bitmap");
     SDL_Surface* small =
         SDL_CreateRGBSurface(SDL_SWSURFACE, 3, 2, 24, 0xFF0000, 0x00FF00, 0x0000FF, 0);
     ASSERT_EQ(SDL_SaveBMP(small, (dir / "images/small.bmp").c_str()), 0) << SDL_GetError();
     SDL_FreeSurface(small);
+    std::vector<Uint16> cleared = background;
+    for (int y = 20; y < SCREEN_H; ++y) {
+        for (int x = 10; x < SCREEN_W; ++x) cleared[y * SCREEN_W + x] = 0;
+    }
     for (const std::string& path : {dir / "images/background.bmp", dir / "images/notabmp.bmp",
                                     dir / "images/small.bmp", dir / "images"}) {
-        std::string output = capturedStderr([&] { drawBackground(path.c_str(), screen, 0, 0); });
+        paintPattern(screen);
+        std::string output = capturedStderr([&] { drawBackground(path.c_str(), screen, 10, 20); });
         std::string error = SDL_GetError();
         EXPECT_FALSE(error.empty());
         EXPECT_EQ(output, "Couldn't load " + path + ": " + error + "\n");
-        EXPECT_EQ(snapshot(screen), background);
+        EXPECT_EQ(pixelsDiffering(snapshot(screen), cleared), 0) << path;
     }
 }
 

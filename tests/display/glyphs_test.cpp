@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstring>
 #include <string>
 
@@ -81,7 +82,7 @@ struct GlyphBankTest : ImageCheckTest {
 };
 
 // A bank of another size would put the wrong pixels in every cell: it is
-// treated as missing, the others still load.
+// treated as missing and reported, the others still load.
 TEST_F(GlyphBankTest, ABankOfTheWrongSizeStaysMissing) {
     const std::string shipped = sourcePath("data/i18n/en_GB/images/");
     writeFile(dir / "images/letterBank.bmp", readFile(shipped + "letterBank.bmp"));
@@ -89,10 +90,24 @@ TEST_F(GlyphBankTest, ABankOfTheWrongSizeStaysMissing) {
     writeFile(dir / "images/numberBank.bmp", readFile(shipped + "smallLetterBank.bmp"));
     snprintf(dataDir, sizeof dataDir, "%s/", dir.path.c_str());
     ASSERT_LT(dir.path.size(), 30u);
-    loadGlyphBanks();
+    const std::string said = capturedStderr(loadGlyphBanks);
     EXPECT_NE(letterBank, nullptr);
     EXPECT_NE(smallLetterBank, nullptr);
     EXPECT_EQ(numberBank, nullptr);
+    EXPECT_EQ(said, "Couldn't load " + dir.path +
+                        "/images/numberBank.bmp: the image is 260 x 16 pixels, not 216 x 32\n");
+}
+
+TEST_F(GlyphBankTest, AMissingBankIsReported) {
+    snprintf(dataDir, sizeof dataDir, "%s/", dir.path.c_str());
+    const std::string said = capturedStderr(loadGlyphBanks);
+    EXPECT_EQ(letterBank, nullptr);
+    const std::string noFile = strerror(ENOENT);
+    for (const char* bank : {"letterBank", "numberBank", "smallLetterBank"}) {
+        const std::string line =
+            "Couldn't load " + dir.path + "/images/" + bank + ".bmp: " + noFile + "\n";
+        EXPECT_NE(said.find(line), std::string::npos) << said;
+    }
 }
 
 }  // namespace

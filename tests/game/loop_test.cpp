@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "display/screen.h"
 #include "game/game_fixture.h"
 #include "game/loop.h"
 #include "platform/steadyclock.h"
@@ -334,8 +335,13 @@ TEST(SeedBoundDeathTest, ListWithoutAPlayableSeedStopsWithAMessage) {
     ASSERT_EQ(wordTreeLoad(&tree, joinDataPath("wordlist.txt")), 1);
     AnswerEntry* answers = nullptr;
     Tile* tiles = nullptr;
-    EXPECT_EXIT(startGame(&answers, tree, nullptr, &tiles), testing::ExitedWithCode(1),
+    // Set-up clears the screen where the missing background would go.
+    SDL_Surface* screen = SDL_CreateRGBSurface(SDL_SWSURFACE, SCREEN_W, SCREEN_H, SCREEN_BPP,
+                                               0xF800, 0x07E0, 0x001F, 0);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EXIT(startGame(&answers, tree, screen, &tiles), testing::ExitedWithCode(1),
                 "no seven-letter word in .*/i18n/x/wordlist.txt has between 6 and 77 answers");
+    SDL_FreeSurface(screen);
     wordTreeFree(tree);
 }
 

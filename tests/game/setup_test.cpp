@@ -7,7 +7,10 @@
 #include <string>
 
 #include "anagram/search.h"
+#include "display/background.h"
+#include "display/screen.h"
 #include "game/game_fixture.h"
+#include "support/pixels.h"
 
 namespace {
 
@@ -95,6 +98,32 @@ TEST_F(SetupTest, SeedsWithSixToSeventySevenAnswersArePlayed) {
         }
         EXPECT_EQ(played > 0, c.played) << played << " of " << GAMES << " games";
     }
+}
+
+// A later game whose background cannot be loaded shows its own grid on a
+// cleared screen: none of the last game's answers stays beside it.
+TEST_F(SetupTest, ABackgroundThatFailsInALaterGameLeavesNoOldAnswers) {
+    findEveryAnswer();  // the grid shows all 23, in three columns
+    const std::string images = root / "i18n/t/images";
+    std::filesystem::remove(images);
+    std::filesystem::create_directory(images);
+    for (const char* bank : {"letterBank.bmp", "numberBank.bmp", "smallLetterBank.bmp"})
+        std::filesystem::create_symlink(sourcePath("data/i18n/en_GB/images/") + bank,
+                                        images + "/" + bank);
+    replaceWordList(madeUpSeed("abcdefg", 6));
+    if (HasFatalFailure()) return;
+
+    const std::string said =
+        capturedStderr([&] { startGame(&answers, tree, video.screen, &tiles); });
+    EXPECT_EQ(said.rfind("Couldn't load " + images + "/background.bmp: ", 0), 0u) << said;
+    ASSERT_EQ(answerListCount(answers), 6);
+    SDL_Surface* expected = SDL_CreateRGBSurface(SDL_SWSURFACE, SCREEN_W, SCREEN_H, SCREEN_BPP,
+                                                 0xF800, 0x07E0, 0x001F, 0);
+    ASSERT_NE(expected, nullptr);
+    SDL_FillRect(expected, nullptr, 0);
+    drawAnswerGrid(answers, expected);
+    EXPECT_EQ(pixelsDiffering(snapshot(video.screen), snapshot(expected)), 0);
+    SDL_FreeSurface(expected);
 }
 
 }  // namespace
