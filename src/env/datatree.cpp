@@ -16,11 +16,6 @@ namespace {
 constexpr int MAX_LANGUAGES = 64;
 constexpr int LANGUAGE_NAME_SIZE = 64;
 
-int isDirectory(const char* path) {
-    struct stat info {};
-    return stat(path, &info) == 0 && S_ISDIR(info.st_mode);
-}
-
 int isRegularFile(const char* path) {
     struct stat info {};
     return stat(path, &info) == 0 && S_ISREG(info.st_mode);
@@ -34,12 +29,7 @@ const char* workingDirectory(char* out, int outSize) {
 }  // namespace
 
 int holdsDataTree(const char* directory) {
-    char marker[DATA_TREE_PATH_SIZE];
-    if (snprintf(marker, sizeof marker, "%s/%s", directory, DATA_TREE_MARKER) >=
-        static_cast<int>(sizeof marker)) {
-        return 0;
-    }
-    return isDirectory(marker);
+    return listLanguages(directory, nullptr, 0) > 0 ? 1 : 0;
 }
 
 const char* findDataTree(const char* installedDir) {
@@ -53,15 +43,15 @@ void settleDataTree(const char* installedDir) {
     char here[DATA_TREE_PATH_SIZE];
     const char* tree = findDataTree(installedDir);
     if (tree == nullptr) {
-        fatalError("cannot find the game's data: no %s/ in %s or in %s", DATA_TREE_MARKER,
-                   workingDirectory(here, sizeof here), installedDir);
+        fatalError("cannot find the game's data: no %s/*/%s in %s or in %s", DATA_TREE_MARKER,
+                   WORD_LIST_FILE, workingDirectory(here, sizeof here), installedDir);
     }
     if (chdir(tree) != 0) fatalError("cannot enter the game's data in %s", tree);
     traceLog("data tree %s", workingDirectory(here, sizeof here));
 }
 
 int listLanguages(const char* treeDir, char* out, int outSize) {
-    if (outSize > 0) out[0] = '\0';
+    if (out != nullptr && outSize > 0) out[0] = '\0';
     char i18n[DATA_TREE_PATH_SIZE];
     snprintf(i18n, sizeof i18n, "%s/%s", treeDir, DATA_TREE_MARKER);
     DIR* directory = opendir(i18n);
@@ -86,7 +76,7 @@ int listLanguages(const char* treeDir, char* out, int outSize) {
         return strcmp(static_cast<const char*>(a), static_cast<const char*>(b));
     });
     int used = 0;
-    for (int i = 0; i < count && used < outSize; ++i) {
+    for (int i = 0; out != nullptr && i < count && used < outSize; ++i) {
         int wrote = snprintf(out + used, outSize - used, "%s%s", i > 0 ? " " : "", names[i]);
         if (wrote < 0) break;
         used += wrote;

@@ -7,7 +7,9 @@
 constexpr int DATA_TREE_PATH_SIZE = 4096;
 constexpr const char* DATA_TREE_MARKER = "i18n";
 
-// 1 when `directory` holds an i18n/ directory.
+// 1 when `directory` holds at least one language, an i18n/<lang>/wordlist.txt.
+// An i18n/ directory alone is no data tree: software projects keep their
+// translations in one.
 int holdsDataTree(const char* directory);
 
 // "." when the working directory holds a data tree, else `installedDir` when
@@ -20,5 +22,5 @@ void settleDataTree(const char* installedDir);
 
 // Writes the languages under `treeDir`/i18n/ (those with a wordlist.txt),
 // sorted and separated by single spaces, into `out` (bounded, always
-// terminated). Returns how many there are.
+// terminated; `out` may be null to count only). Returns how many there are.
 int listLanguages(const char* treeDir, char* out, int outSize);
