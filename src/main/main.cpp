@@ -17,6 +17,7 @@
 #include "game/loop.h"
 #include "game/setup.h"
 #include "main/commandline.h"
+#include "platform/descriptors.h"
 #include "platform/displayloss.h"
 #include "platform/report.h"
 #include "platform/videodriver.h"
@@ -53,6 +54,7 @@ SDL_Surface* setWindowIcon() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    openStandardDescriptors();
     if (answerInfoOption(argc, argv, WT_INSTALLED_DATA_DIR)) return 0;
     settleDataTree(WT_INSTALLED_DATA_DIR);
 
