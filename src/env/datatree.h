@@ -7,7 +7,8 @@
 constexpr int DATA_TREE_PATH_SIZE = 4096;
 constexpr const char* DATA_TREE_MARKER = "i18n";
 
-// 1 when `directory` holds at least one language, an i18n/<lang>/wordlist.txt.
+// 1 when `directory` holds at least one language: an i18n/<lang>/wordlist.txt
+// of any kind (a broken list is the loader's to report).
 // An i18n/ directory alone is no data tree: software projects keep their
 // translations in one.
 int holdsDataTree(const char* directory);
@@ -22,5 +23,5 @@ void settleDataTree(const char* installedDir);
 
 // Writes the languages under `treeDir`/i18n/ (those with a wordlist.txt),
 // sorted and separated by single spaces, into `out` (bounded, always
-// terminated; `out` may be null to count only). Returns how many there are.
+// terminated). Returns how many there are.
 int listLanguages(const char* treeDir, char* out, int outSize);

@@ -45,8 +45,9 @@ TEST(DataTreeTest, WorkingDirectoryCountsOnlyWithAWordListUnderI18n) {
          false},
         {"a language without its list",
          [](const TempDir& d) { writeFile(d / "i18n/de/config.ini", ""); }, false},
+        // Its loader then says what is wrong with it.
         {"a directory as the list",
-         [](const TempDir& d) { fs::create_directories(d / "i18n/de/wordlist.txt"); }, false},
+         [](const TempDir& d) { fs::create_directories(d / "i18n/de/wordlist.txt"); }, true},
         {"a language", [](const TempDir& d) { writeFile(d / "i18n/de/wordlist.txt", "katze\n"); },
          true},
     };
