@@ -13,6 +13,10 @@ struct DataFile {
     const char* problem;  // why it was refused, or null
 };
 
+// The problem of a file refused for its size alone, so that a caller can
+// tell it apart (a file the player made too large is no missing one).
+inline constexpr char DATA_FILE_TOO_LARGE[] = "file too large";
+
 // Opens `path` for reading when it is a regular file of at most `maxBytes`
 // bytes.
 DataFile openDataFile(const char* path, long maxBytes);
