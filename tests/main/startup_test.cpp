@@ -12,7 +12,8 @@ const std::string GAME = WT_BINARY;
 
 TEST(StartupTest, MissingWordListStopsBeforeAnyWindow) {
     TempDir empty;
-    writeFile(empty / "i18n/README", "a data tree without any word list\n");
+    // A data tree, but without the word list of the language chosen.
+    writeFile(empty / "i18n/t/wordlist.txt", "cat\n");
     ProcessOptions options;
     options.workingDirectory = empty.path;
     // Had it started SDL, this display would have made it fail differently.
