@@ -30,9 +30,13 @@ enum ButtonIndex {
 // configuration of ours.
 constexpr long CONFIG_MAX_BYTES = 64L * 1024;
 
+// Where our backgrounds paint the buttons (tools/make-art), so that the game
+// without a config.ini still hits each one: the English art exactly, and the
+// middle of every other language's button. Shuffle, Enter and Clear stand
+// in one column right of the tile rows.
 constexpr ButtonEntry DEFAULT_BUTTON_AREAS[BUTTON_COUNT] = {
     {"solve", {612, 0, 66, 30}},     {"new", {686, 0, 46, 30}},     {"quit", {742, 0, 58, 30}},
-    {"shuffle", {618, 206, 66, 16}}, {"enter", {690, 254, 40, 35}}, {"clear", {690, 304, 40, 40}},
+    {"shuffle", {690, 203, 72, 35}}, {"enter", {690, 254, 72, 35}}, {"clear", {690, 304, 72, 40}},
 };
 
 // The window the buttons are painted in: a line whose area holds no point

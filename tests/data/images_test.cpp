@@ -16,8 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "anagram/answers.h"
 #include "display/screen.h"
 #include "env/buttons.h"
+#include "game/input.h"
+#include "game/state.h"
+#include "support/buttons.h"
 #include "support/pixels.h"
 #include "support/testutil.h"
 
@@ -341,6 +345,45 @@ TEST_F(ImagesTest, ButtonsArePaintedInsideTheConfiguredAreas) {
             EXPECT_GT(lightest - darkest, 100) << "no legible label where the layout says";
         }
     }
+}
+
+// Without config.ini the game has only its built-in areas: a click on the
+// middle of each button that a language's background shows must press it.
+TEST(BuiltInAreasTest, ClickOnEveryPaintedButtonPressesItWithoutConfigIni) {
+    struct Pressed {
+        const char* key;
+        int32_t GameState::*flag;
+    };
+    // Enter judges the answer row: a found word shows it was pressed.
+    const Pressed pressed[] = {
+        {"solve", &GameState::solveRequested}, {"new", &GameState::newGameRequested},
+        {"quit", &GameState::quitRequested},   {"shuffle", &GameState::shuffleRequested},
+        {"enter", &GameState::foundCount},     {"clear", &GameState::clearRequested},
+    };
+    TempDir none;
+    resetButtonAreas();
+    readButtonConfig((none / "config.ini").c_str());
+    AnswerEntry* answers = nullptr;
+    answerListAdd(&answers, "cat");
+    Tile* noTiles = nullptr;
+    const std::vector<std::string> langs = languages();
+    ASSERT_FALSE(langs.empty());
+    for (const std::string& lang : langs) {
+        const Layout layout = paintedLayout(lang);
+        ASSERT_EQ(layout.buttons.size(), std::size(pressed)) << lang;
+        for (const Pressed& p : pressed) {
+            SCOPED_TRACE(lang + " " + p.key);
+            ASSERT_EQ(layout.buttons.count(p.key), 1u);
+            const Box drawn = layout.buttons.at(p.key)[1];
+            gameState = GameState{};
+            snprintf(gameState.answerRow, sizeof gameState.answerRow, "cat####");
+            answers->revealed = 0;
+            onMouseDown(drawn.x + drawn.w / 2, drawn.y + drawn.h / 2, answers, &noTiles);
+            EXPECT_EQ(gameState.*p.flag, 1);
+        }
+    }
+    answerListFree(&answers);
+    gameState = GameState{};
 }
 
 }  // namespace
