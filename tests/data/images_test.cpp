@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -347,9 +348,23 @@ TEST_F(ImagesTest, ButtonsArePaintedInsideTheConfiguredAreas) {
     }
 }
 
+// Clicks through the game's input handler, leaving the game record and the
+// button table as it found them.
+struct BuiltInAreasTest : ::testing::Test {
+    GameState savedState = gameState;
+    ButtonEntry savedAreas[BUTTON_COUNT];
+    AnswerEntry* answers = nullptr;
+    void SetUp() override { memcpy(savedAreas, buttonAreas, sizeof savedAreas); }
+    void TearDown() override {
+        answerListFree(&answers);
+        gameState = savedState;
+        memcpy(buttonAreas, savedAreas, sizeof buttonAreas);
+    }
+};
+
 // Without config.ini the game has only its built-in areas: a click on the
 // middle of each button that a language's background shows must press it.
-TEST(BuiltInAreasTest, ClickOnEveryPaintedButtonPressesItWithoutConfigIni) {
+TEST_F(BuiltInAreasTest, ClickOnEveryPaintedButtonPressesItWithoutConfigIni) {
     struct Pressed {
         const char* key;
         int32_t GameState::*flag;
@@ -363,7 +378,6 @@ TEST(BuiltInAreasTest, ClickOnEveryPaintedButtonPressesItWithoutConfigIni) {
     TempDir none;
     resetButtonAreas();
     readButtonConfig((none / "config.ini").c_str());
-    AnswerEntry* answers = nullptr;
     answerListAdd(&answers, "cat");
     Tile* noTiles = nullptr;
     const std::vector<std::string> langs = languages();
@@ -382,8 +396,6 @@ TEST(BuiltInAreasTest, ClickOnEveryPaintedButtonPressesItWithoutConfigIni) {
             EXPECT_EQ(gameState.*p.flag, 1);
         }
     }
-    answerListFree(&answers);
-    gameState = GameState{};
 }
 
 }  // namespace
