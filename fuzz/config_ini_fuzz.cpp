@@ -23,8 +23,14 @@ constexpr size_t MODELLED_BYTES = 16 * 1024;
 
 bool fitsInt32(long value) { return value >= INT32_MIN && value <= INT32_MAX; }
 
+// Some pixel of [0, size) strictly between start and start + length.
+bool reaches(long start, long length, long size) {
+    return length >= 2 && start + 1 < size && start + length - 1 >= 0;
+}
+
 // The format's reading of a line: four numbers after its first '=' as
-// sscanf reads them, each fitting a 32-bit int.
+// sscanf reads them, each fitting a 32-bit int, whose area a click in the
+// window can land in.
 bool scanButtonLine(const char* line, ButtonArea* area) {
     const char* equals = strchr(line, '=');
     if (equals == nullptr) return false;
@@ -34,6 +40,9 @@ bool scanButtonLine(const char* line, ButtonArea* area) {
     for (long number : value) {
         if (!fitsInt32(number)) return false;
     }
+    if (!reaches(value[0], value[2], BUTTON_FIELD_W) ||
+        !reaches(value[1], value[3], BUTTON_FIELD_H))
+        return false;
     *area = ButtonArea{static_cast<int32_t>(value[0]), static_cast<int32_t>(value[1]),
                        static_cast<int32_t>(value[2]), static_cast<int32_t>(value[3])};
     return true;

@@ -62,6 +62,10 @@ void wordTreeFree(WordTreeNode* root) {
 
 int wordTreeLoad(WordTreeNode** root, const char* path) {
     DataFile list = openDataFile(path, WORD_LIST_MAX_BYTES);
+    if (list.problem == DATA_FILE_TOO_LARGE) {
+        fatalError("word list file %s is too large: the game reads at most %ld bytes (%ld MiB)",
+                   path, WORD_LIST_MAX_BYTES, WORD_LIST_MAX_BYTES / (1024 * 1024));
+    }
     if (list.file == nullptr) {
         traceLog("word list %s: %s", path, list.problem);
         return 0;

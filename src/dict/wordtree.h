@@ -6,9 +6,10 @@
 #include <cstdint>
 
 constexpr int WORD_BUFFER_SIZE = 64;  // a word list token is at most 63 bytes
-// A word list larger than this is refused like a missing one: ten times the
-// largest list we ship, while the tree it builds stays a few tens of MB.
-constexpr long WORD_LIST_MAX_BYTES = 2L * 1024 * 1024;
+// The largest word list the game reads. Every real word of 3 to 7 letters
+// of an inflected language, a few million, stays well below it; the file is
+// streamed, so memory is the tree's (one node per distinct prefix).
+constexpr long WORD_LIST_MAX_BYTES = 32L * 1024 * 1024;
 
 struct WordTreeNode {
     char ch;
@@ -29,6 +30,7 @@ void wordTreeFree(WordTreeNode* root);
 
 // Adds every white-space separated token (63 bytes at most each) of the
 // file, after a UTF-8 byte-order mark if it starts with one. 1 when it was
-// opened and read, 0 when it cannot be opened or is no regular file of at
-// most WORD_LIST_MAX_BYTES (the reason goes to the trace).
+// opened and read, 0 when it cannot be opened or is no regular file (the
+// reason goes to the trace). A list over WORD_LIST_MAX_BYTES stops the game
+// with a message naming the bound: it is there, only too large.
 int wordTreeLoad(WordTreeNode** root, const char* path);

@@ -20,9 +20,6 @@ namespace {
 // A line longer than this is read in pieces of this many bytes, each
 // handled as a line of its own.
 constexpr int CONFIG_PIECE_SIZE = 80;  // 79 bytes and the terminator
-// Six button lines take a few hundred bytes; anything far larger is no
-// configuration of ours and is treated as missing.
-constexpr long CONFIG_MAX_BYTES = 64L * 1024;
 
 const char* skipSpace(const char* text) {
     while (*text != '\0' && isspace(static_cast<unsigned char>(*text))) ++text;
@@ -43,10 +40,43 @@ bool readInt(const char** text, int32_t* value) {
     return true;
 }
 
+// Whether some pixel in [0, size) lies strictly between start and
+// start + length (edges are outside). Widened against overflow.
+bool reachesInto(int32_t start, int32_t length, int32_t size) {
+    long long first = static_cast<long long>(start) + 1;
+    long long last = static_cast<long long>(start) + length - 1;
+    return first <= last && first < size && last >= 0;
+}
+
+// True, with a trace line saying why, when no click can land in `area`.
+bool refuseUnreachable(const ButtonArea& area, const char* line) {
+    int shown = static_cast<int>(strcspn(line, "\r\n"));
+    if (area.w < 2 || area.h < 2) {
+        traceLog(
+            "ignoring button line \"%.*s\": a click must fall strictly inside, so width and "
+            "height must be 2 or more",
+            shown, line);
+        return true;
+    }
+    if (!reachesInto(area.x, area.w, BUTTON_FIELD_W) ||
+        !reachesInto(area.y, area.h, BUTTON_FIELD_H)) {
+        traceLog("ignoring button line \"%.*s\": it lies wholly outside the %d x %d window", shown,
+                 line, BUTTON_FIELD_W, BUTTON_FIELD_H);
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void readButtonConfig(const char* path) {
-    FILE* file = openDataFile(path, CONFIG_MAX_BYTES).file;
+    DataFile config = openDataFile(path, CONFIG_MAX_BYTES);
+    if (config.problem == DATA_FILE_TOO_LARGE) {
+        // A player who edited it must learn why nothing changed.
+        reportError("%s is not read: it is larger than %ld bytes; the built-in button areas stay",
+                    path, CONFIG_MAX_BYTES);
+    }
+    FILE* file = config.file;
     if (file == nullptr) return;
     traceLog("loading configuration from %s", path);
     // Else an editor's byte-order mark would hide the first line's key.
@@ -74,6 +104,7 @@ int parseButtonLine(ButtonArea* area, const char* line) {
         !readInt(&text, &read.h)) {
         return 0;
     }
+    if (refuseUnreachable(read, line)) return 0;
     *area = read;
     return 1;
 }

@@ -16,14 +16,41 @@ namespace {
 constexpr int MAX_LANGUAGES = 64;
 constexpr int LANGUAGE_NAME_SIZE = 64;
 
-int isDirectory(const char* path) {
-    struct stat info {};
-    return stat(path, &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-int isRegularFile(const char* path) {
+bool isRegularFile(const char* path) {
     struct stat info {};
     return stat(path, &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool exists(const char* path) {
+    struct stat info {};
+    return lstat(path, &info) == 0;
+}
+
+using LanguageName = char[LANGUAGE_NAME_SIZE];
+
+// The directories of `treeDir`/i18n/ whose word list passes `accepted`:
+// counted, and named into `names` (room for MAX_LANGUAGES) unless null.
+int scanLanguages(const char* treeDir, bool (*accepted)(const char*), LanguageName* names) {
+    char i18n[DATA_TREE_PATH_SIZE];
+    snprintf(i18n, sizeof i18n, "%s/%s", treeDir, DATA_TREE_MARKER);
+    DIR* directory = opendir(i18n);
+    if (directory == nullptr) return 0;
+    int count = 0;
+    while (const dirent* entry = readdir(directory)) {
+        if (entry->d_name[0] == '.' || strlen(entry->d_name) >= LANGUAGE_NAME_SIZE) continue;
+        char wordList[DATA_TREE_PATH_SIZE];
+        int length =
+            snprintf(wordList, sizeof wordList, "%s/%s/%s", i18n, entry->d_name, WORD_LIST_FILE);
+        if (length < static_cast<int>(sizeof wordList) && count < MAX_LANGUAGES &&
+            accepted(wordList)) {
+            if (names != nullptr)
+                snprintf(names[count], LANGUAGE_NAME_SIZE, "%.*s", LANGUAGE_NAME_SIZE - 1,
+                         entry->d_name);
+            ++count;
+        }
+    }
+    closedir(directory);
+    return count;
 }
 
 const char* workingDirectory(char* out, int outSize) {
@@ -33,14 +60,9 @@ const char* workingDirectory(char* out, int outSize) {
 
 }  // namespace
 
-int holdsDataTree(const char* directory) {
-    char marker[DATA_TREE_PATH_SIZE];
-    if (snprintf(marker, sizeof marker, "%s/%s", directory, DATA_TREE_MARKER) >=
-        static_cast<int>(sizeof marker)) {
-        return 0;
-    }
-    return isDirectory(marker);
-}
+// Whatever stands in a word list's place counts here: the tree is the
+// player's, and the loader then says what is wrong with the list.
+int holdsDataTree(const char* directory) { return scanLanguages(directory, exists, nullptr) > 0; }
 
 const char* findDataTree(const char* installedDir) {
     if (holdsDataTree(".")) return ".";
@@ -53,8 +75,8 @@ void settleDataTree(const char* installedDir) {
     char here[DATA_TREE_PATH_SIZE];
     const char* tree = findDataTree(installedDir);
     if (tree == nullptr) {
-        fatalError("cannot find the game's data: no %s/ in %s or in %s", DATA_TREE_MARKER,
-                   workingDirectory(here, sizeof here), installedDir);
+        fatalError("cannot find the game's data: no %s/*/%s in %s or in %s", DATA_TREE_MARKER,
+                   WORD_LIST_FILE, workingDirectory(here, sizeof here), installedDir);
     }
     if (chdir(tree) != 0) fatalError("cannot enter the game's data in %s", tree);
     traceLog("data tree %s", workingDirectory(here, sizeof here));
@@ -62,26 +84,8 @@ void settleDataTree(const char* installedDir) {
 
 int listLanguages(const char* treeDir, char* out, int outSize) {
     if (outSize > 0) out[0] = '\0';
-    char i18n[DATA_TREE_PATH_SIZE];
-    snprintf(i18n, sizeof i18n, "%s/%s", treeDir, DATA_TREE_MARKER);
-    DIR* directory = opendir(i18n);
-    if (directory == nullptr) return 0;
-
-    char names[MAX_LANGUAGES][LANGUAGE_NAME_SIZE];
-    int count = 0;
-    while (const dirent* entry = readdir(directory)) {
-        if (entry->d_name[0] == '.' || strlen(entry->d_name) >= LANGUAGE_NAME_SIZE) continue;
-        char wordList[DATA_TREE_PATH_SIZE];
-        int length =
-            snprintf(wordList, sizeof wordList, "%s/%s/%s", i18n, entry->d_name, WORD_LIST_FILE);
-        if (length < static_cast<int>(sizeof wordList) && count < MAX_LANGUAGES &&
-            isRegularFile(wordList)) {
-            snprintf(names[count++], LANGUAGE_NAME_SIZE, "%.*s", LANGUAGE_NAME_SIZE - 1,
-                     entry->d_name);
-        }
-    }
-    closedir(directory);
-
+    LanguageName names[MAX_LANGUAGES];
+    int count = scanLanguages(treeDir, isRegularFile, names);
     qsort(names, count, LANGUAGE_NAME_SIZE, [](const void* a, const void* b) {
         return strcmp(static_cast<const char*>(a), static_cast<const char*>(b));
     });

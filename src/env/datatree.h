@@ -7,7 +7,9 @@
 constexpr int DATA_TREE_PATH_SIZE = 4096;
 constexpr const char* DATA_TREE_MARKER = "i18n";
 
-// 1 when `directory` holds an i18n/ directory.
+// 1 when `directory` holds at least one language: an i18n/<lang>/wordlist.txt
+// of any kind (a broken list is the loader's to report). An i18n/ directory
+// alone is no data tree: software projects keep their translations in one.
 int holdsDataTree(const char* directory);
 
 // "." when the working directory holds a data tree, else `installedDir` when

@@ -1,10 +1,14 @@
 #include "game/input.h"
 
+#include "display/screen.h"
 #include "env/buttons.h"
 #include "env/sounds.h"
 #include "game/judge.h"
 #include "game/rows.h"
 #include "game/state.h"
+
+// config.ini areas are checked against the window clicks come from.
+static_assert(BUTTON_FIELD_W == SCREEN_W && BUTTON_FIELD_H == SCREEN_H);
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "game/loop.h"
 #include "game/setup.h"
 #include "main/commandline.h"
+#include "platform/descriptors.h"
 #include "platform/displayloss.h"
 #include "platform/report.h"
 #include "platform/videodriver.h"
@@ -53,6 +54,7 @@ SDL_Surface* setWindowIcon() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    openStandardDescriptors();
     if (answerInfoOption(argc, argv, WT_INSTALLED_DATA_DIR)) return 0;
     settleDataTree(WT_INSTALLED_DATA_DIR);
 
@@ -89,6 +91,12 @@ int main(int argc, char** argv) {
     SDL_WM_SetCaption("Wordtanglery", "WORDTANGLERY");
 
     if (Mix_OpenAudio(AUDIO_RATE, AUDIO_S16LSB, AUDIO_CHANNELS, AUDIO_BUFFER) != 0) {
+        // The dialog keeps its short text; a terminal also gets the cause
+        // (no device, one in use, no memory) and the way to play anyway.
+        const char* cause = Mix_GetError();
+        reportError("cannot open the sound device: %s",
+                    cause[0] != '\0' ? cause : "no reason given");
+        reportError("to play without sound: SDL_AUDIODRIVER=dummy wordtanglery");
         fatalError("unable to open audio!");
     }
 

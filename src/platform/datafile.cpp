@@ -31,7 +31,7 @@ DataFile openDataFile(const char* path, long maxBytes) {
     struct stat info;
     if (fstat(fd, &info) != 0) return refused(fd, strerror(errno));
     if (!S_ISREG(info.st_mode)) return refused(fd, "not a regular file");
-    if (info.st_size > maxBytes) return refused(fd, "file too large");
+    if (info.st_size > maxBytes) return refused(fd, DATA_FILE_TOO_LARGE);
     // Reads of a regular file never block; clear the flag all the same so
     // the stream behaves as fopen's would.
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);

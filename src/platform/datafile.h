@@ -14,6 +14,10 @@ struct DataFile {
     bool missing;         // refused because nothing is at the path
 };
 
+// The problem of a file refused for its size alone, so that a caller can
+// tell it apart (a file the player made too large is no missing one).
+inline constexpr char DATA_FILE_TOO_LARGE[] = "file too large";
+
 // Opens `path` for reading when it is a regular file of at most `maxBytes`
 // bytes.
 DataFile openDataFile(const char* path, long maxBytes);

@@ -15,6 +15,7 @@
 #include <functional>
 #include <string>
 
+#include "dict/wordtree.h"
 #include "support/process.h"
 #include "support/testutil.h"
 
@@ -140,7 +141,12 @@ const BadInput BAD_INPUTS[] = {
      [] { return replaceAll(shipped(WORDS), "\n", " ") + "\n" + std::string(1 << 20, 'q'); },
      nullptr},
     {"list of three million lines", WORDS.c_str(), Swap::Content,
-     [] { return lines("cat\n", 3000000); }, NO_LIST},
+     [] { return lines("cat\n", 3000000); }, "seven"},
+    {"genuine list past 3 MiB", WORDS.c_str(), Swap::Content,
+     [] { return lines(shipped(WORDS), 3 * 1024 * 1024 / shipped(WORDS).size() + 1); }, nullptr},
+    {"list one byte over the bound", WORDS.c_str(), Swap::Content,
+     [] { return std::string(WORD_LIST_MAX_BYTES + 1, '\n'); },
+     "i18n/en_GB/wordlist.txt is too large: the game reads at most"},
     {"directory as list", WORDS.c_str(), Swap::Directory, nullptr, NO_LIST},
     {"FIFO as list", WORDS.c_str(), Swap::Fifo, nullptr, NO_LIST},
     {"/dev/zero as list", WORDS.c_str(), Swap::Device, [] { return std::string("/dev/zero"); },

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -16,8 +17,12 @@
 #include <string>
 #include <vector>
 
+#include "anagram/answers.h"
 #include "display/screen.h"
 #include "env/buttons.h"
+#include "game/input.h"
+#include "game/state.h"
+#include "support/buttons.h"
 #include "support/pixels.h"
 #include "support/testutil.h"
 
@@ -339,6 +344,56 @@ TEST_F(ImagesTest, ButtonsArePaintedInsideTheConfiguredAreas) {
                     darkest = std::min(darkest, l);
                 }
             EXPECT_GT(lightest - darkest, 100) << "no legible label where the layout says";
+        }
+    }
+}
+
+// Clicks through the game's input handler, leaving the game record and the
+// button table as it found them.
+struct BuiltInAreasTest : ::testing::Test {
+    GameState savedState = gameState;
+    ButtonEntry savedAreas[BUTTON_COUNT];
+    AnswerEntry* answers = nullptr;
+    void SetUp() override { memcpy(savedAreas, buttonAreas, sizeof savedAreas); }
+    void TearDown() override {
+        answerListFree(&answers);
+        gameState = savedState;
+        memcpy(buttonAreas, savedAreas, sizeof buttonAreas);
+    }
+};
+
+// Without config.ini the game has only its built-in areas: a click on the
+// middle of each button that a language's background shows must press it.
+TEST_F(BuiltInAreasTest, ClickOnEveryPaintedButtonPressesItWithoutConfigIni) {
+    struct Pressed {
+        const char* key;
+        int32_t GameState::*flag;
+    };
+    // Enter judges the answer row: a found word shows it was pressed.
+    const Pressed pressed[] = {
+        {"solve", &GameState::solveRequested}, {"new", &GameState::newGameRequested},
+        {"quit", &GameState::quitRequested},   {"shuffle", &GameState::shuffleRequested},
+        {"enter", &GameState::foundCount},     {"clear", &GameState::clearRequested},
+    };
+    TempDir none;
+    resetButtonAreas();
+    readButtonConfig((none / "config.ini").c_str());
+    answerListAdd(&answers, "cat");
+    Tile* noTiles = nullptr;
+    const std::vector<std::string> langs = languages();
+    ASSERT_FALSE(langs.empty());
+    for (const std::string& lang : langs) {
+        const Layout layout = paintedLayout(lang);
+        ASSERT_EQ(layout.buttons.size(), std::size(pressed)) << lang;
+        for (const Pressed& p : pressed) {
+            SCOPED_TRACE(lang + " " + p.key);
+            ASSERT_EQ(layout.buttons.count(p.key), 1u);
+            const Box drawn = layout.buttons.at(p.key)[1];
+            gameState = GameState{};
+            snprintf(gameState.answerRow, sizeof gameState.answerRow, "cat####");
+            answers->revealed = 0;
+            onMouseDown(drawn.x + drawn.w / 2, drawn.y + drawn.h / 2, answers, &noTiles);
+            EXPECT_EQ(gameState.*p.flag, 1);
         }
     }
 }

@@ -88,18 +88,30 @@ TEST_F(WordTreeTest, ByteOrderMarkIsNoPartOfTheFirstWord) {
 
 // Refused without blocking or reading: the loader reports 0 as for a missing
 // file and traces why.
-TEST_F(WordTreeTest, OnlyARegularFileOfASaneSizeIsLoaded) {
+TEST_F(WordTreeTest, OnlyARegularFileIsLoaded) {
     ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
-    writeFile(dir / "huge.txt", std::string(WORD_LIST_MAX_BYTES + 1, 'a'));
-    for (std::string path : {dir.path, dir / "fifo", std::string("/dev/zero"), dir / "huge.txt"}) {
+    for (std::string path : {dir.path, dir / "fifo", std::string("/dev/zero")}) {
         int loaded = -1;
         std::string trace = capturedStderr([&] { loaded = wordTreeLoad(&tree, path.c_str()); });
         EXPECT_EQ(loaded, 0) << path;
         EXPECT_NE(trace.find("word list " + path + ": "), std::string::npos) << trace;
         EXPECT_EQ(tree, nullptr) << path;
     }
-    writeFile(dir / "limit.txt", std::string(WORD_LIST_MAX_BYTES, 'a'));
-    EXPECT_EQ(wordTreeLoad(&tree, (dir / "limit.txt").c_str()), 1);
+}
+
+using WordTreeDeathTest = WordTreeTest;
+
+// A list over the bound is there, only too large: the game says so, with
+// the bound, rather than calling it missing. One at the bound loads.
+TEST_F(WordTreeDeathTest, AListOverTheBoundStopsSayingTooLarge) {
+    const std::string huge = dir / "huge.txt";
+    writeFile(huge, "");
+    ASSERT_EQ(truncate(huge.c_str(), WORD_LIST_MAX_BYTES + 1), 0);
+    EXPECT_EXIT(wordTreeLoad(&tree, huge.c_str()), ::testing::ExitedWithCode(1),
+                "word list file " + huge + " is too large: the game reads at most " +
+                    std::to_string(WORD_LIST_MAX_BYTES) + " bytes \\(32 MiB\\)");
+    ASSERT_EQ(truncate(huge.c_str(), WORD_LIST_MAX_BYTES), 0);
+    EXPECT_EQ(wordTreeLoad(&tree, huge.c_str()), 1);
 }
 
 // Freeing recurses through followers only: a tree whose alternative chains

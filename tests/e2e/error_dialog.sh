@@ -12,8 +12,10 @@ closeWindow=$2
 work=$(mktemp -d /tmp/wordtanglery-dialog-XXXXXX)
 . "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
 
-# A data tree without any word list: the first start-up failure.
-mkdir -p "$work/run/i18n"
+# A data tree without the chosen language's word list: the first start-up
+# failure.
+mkdir -p "$work/run/i18n/t"
+echo cat >"$work/run/i18n/t/wordlist.txt"
 # And one whose list gives no game: the failure comes once SDL is up.
 mkdir -p "$work/noseed/i18n/t"
 echo cat >"$work/noseed/i18n/t/wordlist.txt"

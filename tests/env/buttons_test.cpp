@@ -47,7 +47,7 @@ TEST_F(ButtonConfigTest, LinesReplaceTheEntryOfTheKeyTheyBeginWith) {
         {"no spaces", "enter=1 2 3 4\n", {{BUTTON_ENTER, {1, 2, 3, 4}}}},
         {"indented by a tab", "\tenter = 1 2 3 4\n", {{BUTTON_ENTER, {1, 2, 3, 4}}}},
         {"text before the =", "enter button = 1 2 3 4\n", {{BUTTON_ENTER, {1, 2, 3, 4}}}},
-        {"signs and zero", "solve = -5 0 +7 -0\n", {{BUTTON_SOLVE, {-5, 0, 7, 0}}}},
+        {"signs and zero", "solve = -5 -0 +7 9\n", {{BUTTON_SOLVE, {-5, 0, 7, 9}}}},
         {"text after the fourth number",
          "quit = 1 2 3 4 and more\n",
          {{BUTTON_QUIT, {1, 2, 3, 4}}}},
@@ -61,9 +61,9 @@ TEST_F(ButtonConfigTest, LinesReplaceTheEntryOfTheKeyTheyBeginWith) {
          "enter = 1 2 3 4\nenter = 5 6 7 8\nenter = 9\n",
          {{BUTTON_ENTER, {5, 6, 7, 8}}}},
         {"a key is a prefix", "[buttons]\nnewer = 1 2 3 4\n", {{BUTTON_NEW, {1, 2, 3, 4}}}},
-        {"int range ends",
-         "enter = 2147483647 -2147483648 0 0\n",
-         {{BUTTON_ENTER, {2147483647, -2147483647 - 1, 0, 0}}}},
+        {"the largest int",
+         "enter = -5 0 2147483647 2147483647\n",
+         {{BUTTON_ENTER, {-5, 0, 2147483647, 2147483647}}}},
         {"three numbers", "enter = 1 2 3\n", {}},
         {"commas", "enter = 1, 2, 3, 4\n", {}},
         {"no =", "enter 1 2 3 4\n", {}},
@@ -119,18 +119,66 @@ TEST_F(ButtonConfigTest, NoFileKeepsTheDefaultsSilently) {
     }
 }
 
-// A directory, a FIFO, a device or a file far larger than any configuration
-// is treated as missing: read neither blocks nor runs on without end.
+// A directory, a FIFO or a device is treated as missing: reading neither
+// blocks nor runs on without end. A file far larger than any configuration
+// is not read either, and the player who wrote it is told.
 TEST_F(ButtonConfigTest, OnlyARegularFileOfASaneSizeIsRead) {
     ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
     std::string huge;
-    while (huge.size() <= 64 * 1024) huge += "enter = 1 2 3 4\n";
+    while (huge.size() <= CONFIG_MAX_BYTES) huge += "enter = 1 2 3 4\n";
     writeFile(dir / "huge.ini", huge);
     for (std::string path : {dir.path, dir / "fifo", std::string("/dev/zero"), dir / "huge.ini"}) {
-        EXPECT_EQ(capturedStderr([&path] { readButtonConfig(path.c_str()); }), "") << path;
+        const std::string said = capturedStderr([&path] { readButtonConfig(path.c_str()); });
+        if (path == dir / "huge.ini") {
+            EXPECT_EQ(said, path + " is not read: it is larger than " +
+                                std::to_string(CONFIG_MAX_BYTES) +
+                                " bytes; the built-in button areas stay\n");
+        } else {
+            EXPECT_EQ(said, "") << path;
+        }
         EXPECT_EQ(describe(buttonAreas[BUTTON_ENTER].area),
                   describe(DEFAULT_BUTTON_AREAS[BUTTON_ENTER].area))
             << path;
+    }
+}
+
+// An area no click can reach would leave its button dead (no New, no Quit):
+// the line is refused with the reason, and the entry keeps what it had.
+TEST_F(ButtonConfigTest, AreasNoClickCanReachAreRefused) {
+    const std::string tooThin = "a click must fall strictly inside";
+    const std::string outside = "it lies wholly outside the 800 x 600 window";
+    struct Case {
+        const char* line;
+        const std::string* reason;  // null: taken
+    };
+    const Case cases[] = {
+        {"new = 0 0 0 0", &tooThin},
+        {"new = 10 10 -20 30", &tooThin},
+        {"new = 10 10 30 -1", &tooThin},
+        {"new = 10 10 1 30", &tooThin},
+        {"new = 10 10 30 2", nullptr},
+        {"new = -50 0 50 30", &outside},  // its inside ends at x -1
+        {"new = -50 0 51 30", nullptr},   // x 0 is inside
+        {"new = 799 0 50 30", &outside},  // its inside starts at x 800
+        {"new = 798 0 50 30", nullptr},
+        {"new = 0 599 50 30", &outside},
+        {"new = 0 -30 50 30", &outside},
+        {"new = 5000 5000 40 40", &outside},
+        {"new = -2147483648 0 2147483647 30", &outside},
+        {"new = 2147483647 0 2147483647 30", &outside},
+    };
+    for (const Case& c : cases) {
+        resetButtonAreas();
+        // An earlier valid line stands when a later one is refused.
+        const std::string said = readConfig("new = 1 2 3 4\n" + std::string(c.line) + "\r\n");
+        const std::string refusal = "ignoring button line \"" + std::string(c.line) + "\": ";
+        if (c.reason == nullptr) {
+            EXPECT_EQ(said.find(refusal), std::string::npos) << said;
+            EXPECT_NE(describe(buttonAreas[BUTTON_NEW].area), "1 2 3 4") << c.line;
+        } else {
+            EXPECT_NE(said.find(refusal + *c.reason), std::string::npos) << said;
+            EXPECT_EQ(describe(buttonAreas[BUTTON_NEW].area), "1 2 3 4") << c.line;
+        }
     }
 }
 

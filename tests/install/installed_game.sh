@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the game into a staging prefix and plays the staged binary, which
 # was built to look for its data in that stage, from a directory that holds
-# no data; then, with the staged data tree gone, checks that it stops with
-# status 1 and says why.
+# no data of ours; then, with the staged data tree gone, checks that it
+# stops with status 1 and says why.
 #
 # usage: installed_game.sh BUILD_DIR STAGED_GAME STAGE_PREFIX
 set -euo pipefail
@@ -29,7 +29,9 @@ fail() {
 rm -rf "$stage"
 cmake --install "$build" --prefix "$stage" >/dev/null
 install -m 755 "$stagedGame" "$stage/games/wordtanglery"
-mkdir "$work/elsewhere"
+# A folder of another project, whose translations live in an i18n/ of its
+# own: no data tree of ours.
+mkdir -p "$work/elsewhere/i18n/po"
 cd "$work/elsewhere"
 
 # Plays: gets past start-up (the button configuration is read once SDL and

@@ -12,7 +12,8 @@ const std::string GAME = WT_BINARY;
 
 TEST(StartupTest, MissingWordListStopsBeforeAnyWindow) {
     TempDir empty;
-    writeFile(empty / "i18n/README", "a data tree without any word list\n");
+    // A data tree, but without the word list of the language chosen.
+    writeFile(empty / "i18n/t/wordlist.txt", "cat\n");
     ProcessOptions options;
     options.workingDirectory = empty.path;
     // Had it started SDL, this display would have made it fail differently.
@@ -33,6 +34,29 @@ TEST(StartupTest, RefusedVideoIsReported) {
     ProcessResult result = runProgram({GAME, "en_GB"}, options);
     EXPECT_EQ(result.exitStatus, 1);
     EXPECT_NE(result.errorText.find("Unable to "), std::string::npos) << result.errorText;
+}
+
+// The dialog's text stays short; standard error also tells the cause and
+// how to play in silence.
+TEST(StartupTest, RefusedAudioSaysWhyAndHowToPlayAnyway) {
+    ProcessOptions options;
+    options.workingDirectory = sourcePath("data");
+    // The disk driver starts, then cannot open its file: a device that
+    // refuses to open.
+    options.environment = {"SDL_VIDEODRIVER=dummy",
+                           "SDL_AUDIODRIVER=disk",
+                           "SDL_DISKAUDIOFILE=/nonexistent/wt/sound.raw",
+                           "LANG=C",
+                           "DISPLAY=",
+                           "WAYLAND_DISPLAY="};
+    ProcessResult result = runProgram({GAME, "en_GB"}, options);
+    EXPECT_EQ(result.exitStatus, 1);
+    for (const char* said : {"cannot open the sound device: ", "/nonexistent/wt/sound.raw",
+                             "to play without sound: SDL_AUDIODRIVER=dummy wordtanglery\n",
+                             "unable to open audio!\n"}) {
+        EXPECT_NE(result.errorText.find(said), std::string::npos) << said << "\n"
+                                                                  << result.errorText;
+    }
 }
 
 // SDL turns SIGTERM into the window's close event.

@@ -1,0 +1,9 @@
+// The three standard descriptors at start-up.
+#pragma once
+
+// Opens /dev/null on each of descriptors 0, 1 and 2 that is closed. A
+// launcher may start the game with one closed (`wordtanglery 2>&-`): the next
+// file opened, the X connection, would then take its number, and the first
+// line written to standard error would go into the X socket and hang the
+// game in its next round trip. Call before anything opens a file.
+void openStandardDescriptors();
