@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int LANGUAGE_LIST_SIZE = 512;
-
 void printHelp(const char* installedDir) {
     char languages[LANGUAGE_LIST_SIZE];
     const char* tree = findDataTree(installedDir);
