@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "env/datatree.h"
 #include "support/process.h"
 #include "support/testutil.h"
 
@@ -111,7 +112,10 @@ TEST(StartupTest, UnknownLanguageIsToldOnceAndTheFallbackPlays) {
         {{"it"}, "LANG=C", false, "i18n/it/"},
         {{"xx", "yy"}, "LANG=C", false, "i18n/en_GB/"},  // the command line is not asked
     };
-    const std::string told = "no language \"xx\"; there are: de en_GB en_US it\n";
+    // Every shipped language, however many there are: de en_GB en_US it ...
+    char languages[LANGUAGE_LIST_SIZE];
+    ASSERT_GE(listLanguages(sourcePath("data").c_str(), languages, sizeof languages), 4);
+    const std::string told = std::string("no language \"xx\"; there are: ") + languages + "\n";
     for (const Case& c : cases) {
         ProcessOptions options;
         options.workingDirectory = sourcePath("data");
