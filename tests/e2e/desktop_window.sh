@@ -3,7 +3,7 @@
 # desktop: it opens at the largest whole scale whose window and frame fit,
 # unless the player chose one, and a click on a scaled button lands; F11
 # fills the screen with the picture's aspect kept, a click there lands too,
-# and F11 again brings the window back at its size.
+# and F11 again brings the window back at its size; so does Alt+Return.
 #
 # usage: desktop_window.sh GAME SOURCE_DIR
 set -euo pipefail
@@ -102,6 +102,11 @@ bar=$($convert "$work/fullscreen.png" -format "%[fx:int(255*p{100,700}.r+.5)],%[
 [[ $bar == "0,0" ]] || fail "full screen: the bars beside the picture are $bar, not black"
 xdotool key --window "$window" F11
 awaitSize 1600x1200 "F11 again"
+# The other common key does the same.
+xdotool key --window "$window" alt+Return
+awaitSize 2560x1440 "Alt+Return"
+xdotool key --window "$window" alt+Return
+awaitSize 1600x1200 "Alt+Return again"
 quitAt 200 0 0 "back in the window"
 
-echo "7 passed, 0 failed"
+echo "8 passed, 0 failed"
