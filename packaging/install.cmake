@@ -15,9 +15,26 @@ install(TARGETS wordtanglery RUNTIME DESTINATION games)
 # are in the copyright file.
 set(WT_DATA_DEST "${CMAKE_INSTALL_DATADIR}/games/wordtanglery")
 install(DIRECTORY data/audio data/i18n DESTINATION "${WT_DATA_DEST}"
-  PATTERN "COPYING*" EXCLUDE)
+  PATTERN "COPYING*" EXCLUDE PATTERN "name.txt" EXCLUDE)
 install(FILES data/icon.bmp DESTINATION "${WT_DATA_DEST}")
 
+# One menu action per shipped language, named in that language by its
+# data/i18n/<lang>/name.txt; a new language directory with a name.txt gets
+# its action at the next configure. Action ids allow letters, digits and
+# '-' only, so en_GB's is play-en-GB.
+file(GLOB WT_LANGUAGE_NAMES CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/data/i18n/*/name.txt")
+list(SORT WT_LANGUAGE_NAMES)
+set(WT_DESKTOP_ACTION_IDS "")
+set(WT_DESKTOP_ACTIONS "")
+foreach(name_file ${WT_LANGUAGE_NAMES})
+  get_filename_component(language_dir "${name_file}" DIRECTORY)
+  get_filename_component(language "${language_dir}" NAME)
+  file(STRINGS "${name_file}" language_name LIMIT_COUNT 1)
+  string(REPLACE "_" "-" action_id "play-${language}")
+  string(APPEND WT_DESKTOP_ACTION_IDS "${action_id};")
+  string(APPEND WT_DESKTOP_ACTIONS
+    "\n[Desktop Action ${action_id}]\nName=${language_name}\nExec=${WT_INSTALLED_BINARY} ${language}\n")
+endforeach()
 configure_file(packaging/wordtanglery.desktop.in "${WT_PACKAGING_OUT}/wordtanglery.desktop" @ONLY)
 install(FILES "${WT_PACKAGING_OUT}/wordtanglery.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 foreach(size 16 32 48 64 128 256)

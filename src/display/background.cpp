@@ -64,6 +64,31 @@ SDL_Surface* inFullColour(SDL_Surface* image) {
     return full;
 }
 
+// One answer's boxes at the cursor, with its letters once it is revealed.
+void drawAnswer(SDL_Surface* screen, const GridCursor& cursor, const AnswerEntry* answer,
+                Uint32 fill) {
+    for (int i = 0; i < answer->letters; ++i) {
+        int boxX = cursor.columnLeft + BOX_PITCH * i;
+        drawBox(screen, boxX, cursor.boxY, fill);
+        if (answer->revealed) {
+            blitGlyph(smallLetterBank, letterCell(answer->text[i]), SMALL_LETTER_CELL_W,
+                      SMALL_LETTER_CELL_H, screen, boxX + GLYPH_OFFSET_X,
+                      cursor.boxY + GLYPH_OFFSET_Y, true);
+        }
+    }
+}
+
+// Found answers are white and those not yet found pale blue. An answer shown
+// without the player (only once the game is over) is a darker blue, so what
+// was missed stands apart from what was found (over 3:1) and its dark
+// letters still read on it (over 4.5:1).
+Uint32 boxFill(SDL_Surface* screen, const AnswerEntry* answer) {
+    const BoxColour& colour = answer->byPlayer   ? FOUND_FILL
+                              : answer->revealed ? MISSED_FILL
+                                                 : HIDDEN_FILL;
+    return SDL_MapRGB(screen->format, colour.r, colour.g, colour.b);
+}
+
 }  // namespace
 
 void drawBackground(const char* path, SDL_Surface* screen, int x, int y) {
@@ -99,23 +124,27 @@ int answerGridRight(const AnswerEntry* answers) {
 }
 
 void drawAnswerGrid(const AnswerEntry* answers, SDL_Surface* screen) {
-    const Uint32 foundFill = SDL_MapRGB(screen->format, 255, 255, 255);
-    const Uint32 otherFill = SDL_MapRGB(screen->format, 217, 220, 255);
     markScreenChanged();
     GridCursor cursor = gridStart();
     for (const AnswerEntry* answer = answers; answer != nullptr; answer = answer->next) {
-        Uint32 fill = answer->byPlayer ? foundFill : otherFill;
-        for (int i = 0; i < answer->letters; ++i) {
-            int boxX = cursor.columnLeft + BOX_PITCH * i;
-            drawBox(screen, boxX, cursor.boxY, fill);
-            if (answer->revealed) {
-                blitGlyph(smallLetterBank, letterCell(answer->text[i]), SMALL_LETTER_CELL_W,
-                          SMALL_LETTER_CELL_H, screen, boxX + GLYPH_OFFSET_X,
-                          cursor.boxY + GLYPH_OFFSET_Y, true);
-            }
-        }
+        drawAnswer(screen, cursor, answer, boxFill(screen, answer));
         gridAdvance(&cursor, answer->letters);
     }
+}
+
+int drawAnswerHighlighted(const AnswerEntry* answers, int index, SDL_Surface* screen,
+                          int highlighted) {
+    GridCursor cursor = gridStart();
+    const AnswerEntry* answer = answers;
+    for (int i = 0; answer != nullptr && i < index; ++i, answer = answer->next)
+        gridAdvance(&cursor, answer->letters);
+    if (answer == nullptr || index < 0) return 0;
+    Uint32 fill = highlighted ? SDL_MapRGB(screen->format, HIGHLIGHT_FILL.r, HIGHLIGHT_FILL.g,
+                                           HIGHLIGHT_FILL.b)
+                              : boxFill(screen, answer);
+    drawAnswer(screen, cursor, answer, fill);
+    markAreaChanged(cursor.columnLeft, cursor.boxY, BOX_PITCH * answer->letters, BOX_SIZE);
+    return 1;
 }
 
 int answerGridFits(const AnswerEntry* answers) {

@@ -97,3 +97,13 @@ int listLanguages(const char* treeDir, char* out, int outSize) {
     }
     return count;
 }
+
+void noteUnknownLanguage(int argc, char** argv) {
+    // A directory chosen from the argument is "i18n/" and the argument itself.
+    const size_t rootLength = strlen(DATA_TREE_MARKER) + 1;
+    if (argc != 2 || strcmp(dataDir + rootLength, argv[1]) == 0) return;
+    char languages[LANGUAGE_LIST_SIZE];
+    if (listLanguages(".", languages, sizeof languages) == 0)
+        snprintf(languages, sizeof languages, "none");
+    reportError("no language \"%.*s\"; there are: %s", DATA_DIR_SIZE, argv[1], languages);
+}

@@ -6,6 +6,8 @@
 
 constexpr int DATA_TREE_PATH_SIZE = 4096;
 constexpr const char* DATA_TREE_MARKER = "i18n";
+// Room for the names of every language of a tree, as listLanguages writes them.
+constexpr int LANGUAGE_LIST_SIZE = 512;
 
 // 1 when `directory` holds at least one language: an i18n/<lang>/wordlist.txt
 // of any kind (a broken list is the loader's to report). An i18n/ directory
@@ -24,3 +26,8 @@ void settleDataTree(const char* installedDir);
 // sorted and separated by single spaces, into `out` (bounded, always
 // terminated). Returns how many there are.
 int listLanguages(const char* treeDir, char* out, int outSize);
+
+// After chooseDataDir: when the one command-line argument named no language
+// of the tree in the working directory, says so once on standard error with
+// the languages there are. The fallback chosen stands.
+void noteUnknownLanguage(int argc, char** argv);

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "display/effects.h"
 #include "env/sounds.h"
 #include "game/rows.h"
 #include "game/state.h"
@@ -15,13 +16,16 @@ void judgeGuess(const char* row, AnswerEntry* answers) {
 
     AnswerEntry* match = answers;
     while (match != nullptr && strcmp(match->text, guess) != 0) match = match->next;
+    // Each outcome is also shown, for a player who cannot hear it.
     if (match == nullptr) {
         playSound(SOUND_BAD_WORD);
+        startShake(SDL_GetTicks());
         return;
     }
     if (match->revealed) {
         playSound(SOUND_DUPLICATE);
         gameState.judgedLetters = length;
+        startAnswerFlash(answers, match, REPEATED_FLASH_PULSES, SDL_GetTicks());
         gameState.redrawAnswers = 1;
         return;
     }
@@ -32,6 +36,7 @@ void judgeGuess(const char* row, AnswerEntry* answers) {
     if (length == gameState.seedLength) {
         gameState.fullWordFound = 1;
         playSound(SOUND_FOUND_BIG);
+        startScoreFlash(SDL_GetTicks());
     } else {
         playSound(SOUND_FOUND);
     }
@@ -42,6 +47,7 @@ void judgeGuess(const char* row, AnswerEntry* answers) {
     }
     match->revealed = 1;
     match->byPlayer = 1;
+    startAnswerFlash(answers, match, FOUND_FLASH_PULSES, SDL_GetTicks());
     gameState.redrawScore = 1;
     gameState.judgedLetters = length;
     gameState.redrawAnswers = 1;

@@ -3,7 +3,9 @@
 #include <cstring>
 
 #include "display/background.h"
+#include "display/effects.h"
 #include "display/panels.h"
+#include "display/window.h"
 #include "display/windowupdate.h"
 #include "env/sounds.h"
 #include "game/input.h"
@@ -111,8 +113,9 @@ void runGameLoop(AnswerEntry** answers, const WordTreeNode* tree, SDL_Surface* s
         while (SDL_WaitEvent(&event) == 1) {
             if (event.type == SDL_USEREVENT) {
                 removeFrameTimer();
-                bool moving = tilesMoving(tiles) == 1;
-                renderFrame(screen, tiles, gameState.tileSpeed);
+                bool moving = tilesMoving(tiles) == 1 || effectsRunning() == 1;
+                renderFrameWithEffects(screen, tiles, *answers, gameState.tileSpeed,
+                                       SDL_GetTicks());
                 armFrameTimer(moving ? MOVING_FRAME_MS : RESTING_FRAME_MS);
                 break;
             }
@@ -124,10 +127,10 @@ void runGameLoop(AnswerEntry** answers, const WordTreeNode* tree, SDL_Surface* s
             if (event.type == SDL_VIDEOEXPOSE || event.type == SDL_ACTIVEEVENT) markScreenChanged();
             if (event.type == SDL_MOUSEBUTTONDOWN) {
                 onMouseDown(event.button.x, event.button.y, *answers, tiles);
-            } else if (event.type == SDL_KEYUP) {
+            } else if (onWindowKey(&event, screen) == 0 && event.type == SDL_KEYUP) {
                 onKeyRelease(&event, *answers, tiles);
             }
-            renderFrame(screen, tiles, gameState.tileSpeed);
+            renderFrameWithEffects(screen, tiles, *answers, gameState.tileSpeed, SDL_GetTicks());
             // A timer that could not be armed would stall the work phase:
             // try again on every other event until one is.
             if (frameTimer.id == nullptr) armFrameTimer(MOVING_FRAME_MS);

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int LANGUAGE_LIST_SIZE = 512;
-
 void printHelp(const char* installedDir) {
     char languages[LANGUAGE_LIST_SIZE];
     const char* tree = findDataTree(installedDir);
@@ -30,9 +28,13 @@ void printHelp(const char* installedDir) {
         "= ue, \xC3\x9F = ss).\n"
         "\n"
         "Keys: a letter moves its tile down; Return or keypad Enter tries the word;\n"
-        "Backspace or Escape takes the letters back; Space shuffles.\n"
+        "Backspace or Escape takes the letters back; Space shuffles;\n"
+        "F11 or Alt+Return switches to full screen and back.\n"
         "Mouse: click a tile to move it; the buttons clear, enter, solve, shuffle,\n"
-        "start a new game and quit.\n",
+        "start a new game and quit.\n"
+        "\n"
+        "The window opens at the largest whole multiple of 800x600 that fits the\n"
+        "screen with its frame; SDL12COMPAT_WINDOW_SCALING=1.5 (or 1) sets your own.\n",
         languages);
 }
 

@@ -18,12 +18,14 @@
 #include <vector>
 
 #include "anagram/answers.h"
+#include "display/effects.h"
 #include "display/screen.h"
 #include "env/buttons.h"
 #include "game/input.h"
 #include "game/state.h"
 #include "support/buttons.h"
 #include "support/pixels.h"
+#include "support/records.h"
 #include "support/testutil.h"
 
 namespace {
@@ -351,14 +353,12 @@ TEST_F(ImagesTest, ButtonsArePaintedInsideTheConfiguredAreas) {
 // Clicks through the game's input handler, leaving the game record and the
 // button table as it found them.
 struct BuiltInAreasTest : ::testing::Test {
-    GameState savedState = gameState;
-    ButtonEntry savedAreas[BUTTON_COUNT];
+    KeepRecord<GameState> keepState{gameState};
+    KeepRecord<decltype(buttonAreas)> keepButtons{buttonAreas};
     AnswerEntry* answers = nullptr;
-    void SetUp() override { memcpy(savedAreas, buttonAreas, sizeof savedAreas); }
     void TearDown() override {
         answerListFree(&answers);
-        gameState = savedState;
-        memcpy(buttonAreas, savedAreas, sizeof buttonAreas);
+        endEffects();  // the Enter click judges a word
     }
 };
 

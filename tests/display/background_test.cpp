@@ -13,7 +13,8 @@
 namespace {
 
 constexpr Uint16 WHITE_565 = 0xFFFF;
-constexpr Uint16 PALE_BLUE_565 = 0xDEFF;  // (217, 220, 255)
+constexpr Uint16 PALE_BLUE_565 = 0xDEFF;    // (217, 220, 255)
+constexpr Uint16 MISSED_BLUE_565 = 0x7C39;  // (124, 132, 200)
 
 struct Word {
     std::string text;
@@ -74,7 +75,9 @@ TEST_F(GridTest, ThreeLooksInTheFirstColumn) {
         drawAnswerGrid(answers.head(), screen);
         int y = 380;
         for (const AnswerEntry& answer : answers.entries) {
-            Uint16 fill = answer.byPlayer ? WHITE_565 : PALE_BLUE_565;
+            Uint16 fill = answer.byPlayer   ? WHITE_565
+                          : answer.revealed ? MISSED_BLUE_565
+                                            : PALE_BLUE_565;
             for (int i = 0; i < answer.letters; ++i) {
                 int x = 70 + 18 * i;
                 expectBoxAt(x, y, fill);
@@ -90,6 +93,55 @@ TEST_F(GridTest, ThreeLooksInTheFirstColumn) {
         }
         EXPECT_EQ(pixelAt(screen, 70, 437), backgroundAt(70, 437));
     }
+}
+
+// Once the game is over every answer is revealed: found and missed boxes
+// must differ at 3:1 or more, and the shipped glyphs' letters read on each
+// at 4.5:1 or more.
+TEST_F(GridTest, FoundAndMissedStandApartAfterTheGame) {
+    smallLetterBank = loadBmpFile(sourcePath("data/i18n/en_GB/images/smallLetterBank.bmp").c_str());
+    ASSERT_NE(smallLetterBank, nullptr);
+    const Answers answers({{"owl", 1, 1}, {"wok", 1, 0}});
+    drawAnswerGrid(answers.head(), screen);
+    // Box fills just right of the glyph, and the darkest pixel within it.
+    auto fillOf = [&](int y) { return rgbAt(screen, 70 + 14, y + 8); };
+    auto letterOf = [&](int y) {
+        Rgb darkest = fillOf(y);
+        for (int dy = 1; dy < 16; ++dy) {
+            for (int dx = 3; dx < 13; ++dx) {
+                Rgb pixel = rgbAt(screen, 70 + dx, y + dy);
+                if (pixel.r + pixel.g + pixel.b < darkest.r + darkest.g + darkest.b)
+                    darkest = pixel;
+            }
+        }
+        return darkest;
+    };
+    const int foundY = 380;
+    const int missedY = 399;
+    EXPECT_GE(contrastRatio(fillOf(foundY), fillOf(missedY)), 3.0);
+    for (int y : {foundY, missedY}) {
+        EXPECT_GE(contrastRatio(letterOf(y), fillOf(y)), 4.5) << "row at " << y;
+    }
+}
+
+// A highlighted answer is repainted alone, over its own boxes, and its own
+// look comes back in full; an index past the list paints nothing.
+TEST_F(GridTest, OneAnswerIsRepaintedHighlightedOrInItsLook) {
+    const Answers answers({{"ape", 0, 0}, {"pea", 1, 1}, {"tape", 0, 0}});
+    drawAnswerGrid(answers.head(), screen);
+    const std::vector<Uint16> grid = snapshot(screen);
+    ASSERT_EQ(drawAnswerHighlighted(answers.head(), 1, screen, 1), 1);
+    const Uint16 highlight = static_cast<Uint16>(
+        SDL_MapRGB(screen->format, HIGHLIGHT_FILL.r, HIGHLIGHT_FILL.g, HIGHLIGHT_FILL.b));
+    for (int i = 0; i < 3; ++i) expectBoxAt(70 + 18 * i, 399, highlight);
+    // Only the three boxes of pea: 16 x 16 each.
+    EXPECT_LE(pixelsDiffering(grid, snapshot(screen)), 3 * 16 * 16);
+    EXPECT_EQ(pixelAt(screen, 70 + 15, 380 + 15), PALE_BLUE_565);
+    EXPECT_EQ(pixelAt(screen, 70 + 15, 418 + 15), PALE_BLUE_565);
+    ASSERT_EQ(drawAnswerHighlighted(answers.head(), 1, screen, 0), 1);
+    EXPECT_EQ(pixelsDiffering(grid, snapshot(screen)), 0);
+    EXPECT_EQ(drawAnswerHighlighted(answers.head(), 3, screen, 1), 0);
+    EXPECT_EQ(pixelsDiffering(grid, snapshot(screen)), 0);
 }
 
 TEST_F(GridTest, ColumnsMakeRoomForTheWidestAnswerSoFar) {

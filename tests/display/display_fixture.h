@@ -9,6 +9,7 @@
 
 #include <cstring>
 
+#include "display/effects.h"
 #include "display/glyphs.h"
 #include "display/lettertiles.h"
 #include "display/panels.h"
@@ -72,6 +73,7 @@ struct DisplayTest : ::testing::Test {
     void TearDown() override {
         freeTiles(&tiles);
         freeGlyphBanks();
+        endEffects();
     }
 
     void useAllBanks() {

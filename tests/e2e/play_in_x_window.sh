@@ -52,15 +52,17 @@ near() {  # near "r,g,b" R G B: each channel within 8
 # The checks below return 1 and say why in $problem.
 problem=
 
-# A box of the grid: fill colour (white / pale blue) and whether it has a letter.
-box() {  # box SHOT X Y white|blue letter|empty WHAT
+# A box of the grid: fill colour (white: found, pale blue: not yet found,
+# missed: shown by solve, highlight: flashing) and whether it has a letter.
+box() {  # box SHOT X Y white|blue|missed|highlight letter|empty WHAT
     local fill dark
     fill=$(pixel "$1" $(($2 + 14)) $(($3 + 8)))
-    if [[ $4 == white ]]; then
-        near "$fill" 255 255 255 || { problem="$6: box at $2,$3 is $fill, not white"; return 1; }
-    else
-        near "$fill" 217 220 255 || { problem="$6: box at $2,$3 is $fill, not pale blue"; return 1; }
-    fi
+    case $4 in
+        white) near "$fill" 255 255 255 ;;
+        blue) near "$fill" 217 220 255 ;;
+        missed) near "$fill" 124 132 200 ;;
+        highlight) near "$fill" 255 206 64 ;;
+    esac || { problem="$6: box at $2,$3 is $fill, not $4"; return 1; }
     dark=$(darkest "$1" "$2" "$3")
     if [[ $5 == letter ]]; then
         (( dark < 128 )) || { problem="$6: box at $2,$3 shows no letter"; return 1; }
@@ -145,8 +147,37 @@ wrongTyped() {
 solved() {
     local i
     box "$1" 70 $ANT_Y white letter "solved, found by the player" || return 1
-    for i in 0 1 2; do box "$1" $((70 + 18 * i)) $APT_Y blue letter "solved, revealed" || return 1; done
+    for i in 0 1 2; do box "$1" $((70 + 18 * i)) $APT_Y missed letter "solved, missed" || return 1; done
 }
+allTyped() {
+    local i
+    for i in 0 1 2 3 4 5 6; do slot "$1" $ANSWER_Y $i tile "typed painter" || return 1; done
+}
+
+# burst NAME COUNT: COUNT screenshots as fast as they come, for an effect
+# of a few hundred milliseconds, then NAME-1.png ... NAME-COUNT.png.
+burst() {
+    local i
+    for i in $(seq "$2"); do xwd -silent -id "$window" >"$work/$1-$i.xwd"; done
+    for i in $(seq "$2"); do $convert "xwd:$work/$1-$i.xwd" "$work/$1-$i.png" && rm "$work/$1-$i.xwd"; done
+}
+
+# anyShot NAME COUNT CHECK ARGUMENTS...: 0 when CHECK passes on some shot.
+anyShot() {
+    local name=$1 count=$2 i
+    shift 2
+    for i in $(seq "$count"); do "$@" "$name-$i" && return 0; done
+    return 1
+}
+
+answerRowDiffers() {  # pixels that differ in the answer row (with room to shake) of two shots
+    $convert "$work/$1.png" "$work/$2.png" -crop 620x90+60+$ANSWER_Y +repage -compose difference -composite \
+        -colorspace Gray -threshold 1% -format "%[fx:int(mean*w*h+.5)]" info:
+}
+shaken() { (( $(answerRowDiffers wrong "$1") > 0 )); }
+antFlashing() { box "$1" 70 $ANT_Y highlight letter "repeated ant"; }
+# The score panel's ground, right of its digits, turns gold as it flashes.
+scoreFlashing() { near "$(pixel "$1" 770 83)" 255 196 84; }
 
 launchGame "$work/run" t
 settle start newGameShown
@@ -165,12 +196,35 @@ settle typed antTyped
 key Return
 settle found antFound
 
-key p n i Return  # no such word: the letters stay down, the grid as it was
+# No such word: the letters stay down and shake, then rest where they were;
+# the grid stays as it was.
+key p n i
 settle wrong wrongTyped
 sleep 0.5
 shot wrong
-[[ $(gridDiffers found wrong) -eq 0 ]] || fail "a wrong word changed the grid"
+xdotool key --window "$window" Return
+burst shake 10
+anyShot shake 10 shaken || fail "a wrong word did not shake the answer row"
+sleep 0.5
+shot wrongAfter
+[[ $(answerRowDiffers wrong wrongAfter) -eq 0 ]] || fail "after the shake the tiles are not where they were"
+[[ $(gridDiffers found wrongAfter) -eq 0 ]] || fail "a wrong word changed the grid"
 key Escape
+
+# A repeated word: its boxes flash, its tiles go back up.
+key a n t
+settle typed antTyped
+xdotool key --window "$window" Return
+burst repeat 10
+anyShot repeat 10 antFlashing || fail "$problem"
+settle repeated antFound
+
+# The seven-letter word: the score panel flashes, for the score carries on.
+key p a i n t e r
+settle all allTyped
+xdotool key --window "$window" Return
+burst full 12
+anyShot full 12 scoreFlashing || fail "a seven-letter word did not flash the score panel"
 
 click 645 15  # solve
 settle solved solved

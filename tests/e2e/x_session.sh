@@ -6,6 +6,7 @@
 # when defined, runs before the directory goes.
 
 xvfbPid=
+wmPid=
 gamePid=
 gameStatus=
 
@@ -13,6 +14,10 @@ endSession() {
     if [[ -n $gamePid ]]; then
         kill -9 "$gamePid" 2>/dev/null || true
         wait "$gamePid" 2>/dev/null || true
+    fi
+    if [[ -n $wmPid ]]; then
+        kill "$wmPid" 2>/dev/null || true
+        wait "$wmPid" 2>/dev/null || true
     fi
     if [[ -n $xvfbPid ]]; then
         kill "$xvfbPid" 2>/dev/null || true
@@ -30,13 +35,32 @@ fail() {
     exit 1
 }
 
+# startXvfb [WIDTHxHEIGHT]: a screen of 800x600 unless given.
 # -noreset: the classic SDL sometimes failed to connect to a resetting server.
 startXvfb() {
-    Xvfb -displayfd 3 -screen 0 800x600x24 -noreset -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 "${1:-800x600}x24" -noreset -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     xvfbPid=$!
     for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
     [[ -s $work/display ]] || fail "Xvfb did not start"
     export DISPLAY=":$(cat "$work/display")"
+}
+
+# A window manager, for what only a desktop gives: frames, focus, full
+# screen. Ready once it has claimed the screen.
+startWindowManager() {
+    openbox --sm-disable >"$work/wm.log" 2>&1 &
+    wmPid=$!
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.1
+    done
+    fail "openbox did not start"
+}
+
+stopWindowManager() {
+    kill "$wmPid"
+    wait "$wmPid" 2>/dev/null || true
+    wmPid=
 }
 
 stopXvfb() {

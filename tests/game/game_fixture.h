@@ -10,6 +10,7 @@
 
 #include "anagram/answers.h"
 #include "dict/wordtree.h"
+#include "display/effects.h"
 #include "display/glyphs.h"
 #include "display/tiles.h"
 #include "env/buttons.h"
@@ -58,6 +59,7 @@ struct GameFixture : testing::Test {
         answerListFree(&answers);
         wordTreeFree(tree);
         freeGlyphBanks();
+        endEffects();
     }
 
     // Puts `words` in place of the word list, for the set-ups that follow.

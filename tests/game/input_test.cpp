@@ -3,6 +3,7 @@
 #include <string>
 
 #include "anagram/answers.h"
+#include "display/effects.h"
 #include "env/buttons.h"
 #include "game/dealt_tiles.h"
 #include "game/input.h"
@@ -28,7 +29,10 @@ struct InputTest : testing::Test, DealtTiles {
         gameState.answerCount = 2;
         gameState.seedLength = 7;
     }
-    void TearDown() override { answerListFree(&answers); }
+    void TearDown() override {
+        answerListFree(&answers);
+        endEffects();  // a judged guess starts one
+    }
 
     std::string release(int sym) {
         stopAllSounds();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "anagram/answers.h"
+#include "display/effects.h"
 #include "game/judge.h"
 #include "game/state.h"
 #include "support/letter_rows.h"
@@ -26,7 +27,10 @@ struct JudgeTest : testing::Test {
         answerListSort(&answers);
         gameState.answerCount = answerListCount(answers);
     }
-    void TearDown() override { answerListFree(&answers); }
+    void TearDown() override {
+        answerListFree(&answers);
+        endEffects();
+    }
 
     std::string judge(const char* row) {
         stopAllSounds();
@@ -71,6 +75,33 @@ TEST_F(JudgeTest, NewFindScoresThenRepeatIsDuplicate) {
     EXPECT_EQ(gameState.foundCount, 1);
     EXPECT_EQ(gameState.redrawAnswers, 1);
     EXPECT_EQ(gameState.redrawScore, 0);
+}
+
+// Every outcome is shown as well as heard: a miss shakes the answer row, a
+// repeat blinks the answer twice, a find flashes it once, and a full word
+// also flashes the score that will carry over.
+TEST_F(JudgeTest, EachOutcomeStartsItsEffect) {
+    struct Case {
+        const char* row;
+        int shaking, flashPulses, scoreFlashing;
+        const char* flashed;
+    };
+    const Case cases[] = {
+        {"tac####", 1, 0, 0, ""},
+        {EMPTY_ROW.c_str(), 1, 0, 0, ""},
+        {"cat####", 0, FOUND_FLASH_PULSES, 0, "cat"},
+        {"cat####", 0, REPEATED_FLASH_PULSES, 0, "cat"},
+        {"actors#", 0, FOUND_FLASH_PULSES, 1, "actors"},
+    };
+    gameState.seedLength = 6;
+    for (const Case& c : cases) {
+        endEffects();
+        judge(c.row);
+        EXPECT_EQ(effects.shaking, c.shaking) << c.row;
+        EXPECT_EQ(effects.flashing ? effects.flashPulses : 0, c.flashPulses) << c.row;
+        EXPECT_STREQ(effects.flashing ? effects.flashText : "", c.flashed) << c.row;
+        EXPECT_EQ(effects.scoreFlashing, c.scoreFlashing) << c.row;
+    }
 }
 
 // Only a guess as long as the seed is a full word.

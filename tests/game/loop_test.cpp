@@ -189,21 +189,23 @@ TEST_F(LoopTest, FrameTickPostsOneUserEventWithoutRepeat) {
 }
 
 // Frames are paced by what the tiles did: 10 ms while some tile was away
-// from its destination before the frame (its last step included), 100 ms at
-// rest, 20 ms before the very first frame.
+// from its destination before the frame (its last step included) or an
+// effect runs, 100 ms at rest, 20 ms before the very first frame.
 TEST_F(LoopTest, FrameDelayFollowsTheTiles) {
     struct Case {
         const char* what;
-        int frames;  // frames the loop renders, each from a pushed frame event
-        int settle;  // frames rendered before, -1 for none
-        int nudge;   // pixels one tile is then moved from its destination
+        int frames;         // frames the loop renders, each from a pushed frame event
+        int settle;         // frames rendered before, -1 for none
+        int nudge;          // pixels one tile is then moved from its destination
+        const char* typed;  // keys released before the frames
         Uint32 expected;
     };
     const Case cases[] = {
-        {"the first frame", 0, -1, 0, FIRST_FRAME_MS},
-        {"tiles flying in", 1, -1, 0, MOVING_FRAME_MS},
-        {"one tile on its last step", 1, 80, 1, MOVING_FRAME_MS},
-        {"all tiles at rest", 1, 80, 0, RESTING_FRAME_MS},
+        {"the first frame", 0, -1, 0, "", FIRST_FRAME_MS},
+        {"tiles flying in", 1, -1, 0, "", MOVING_FRAME_MS},
+        {"one tile on its last step", 1, 80, 1, "", MOVING_FRAME_MS},
+        {"all tiles at rest", 1, 80, 0, "", RESTING_FRAME_MS},
+        {"a wrong guess shaking", 1, 80, 0, "\n", MOVING_FRAME_MS},
     };
     for (const Case& c : cases) {
         for (int frame = 0; frame < c.settle; ++frame)
@@ -212,6 +214,8 @@ TEST_F(LoopTest, FrameDelayFollowsTheTiles) {
             ASSERT_EQ(tilesMoving(&tiles), 0) << c.what;
         }
         tiles->x -= c.nudge;
+        endEffects();
+        type(c.typed);
         drainEvents();
         for (int frame = 0; frame < c.frames; ++frame) pushEvent(SDL_USEREVENT);
         pushEvent(SDL_QUIT);

@@ -4,11 +4,12 @@
 # desktop entry, the AppStream metainfo, the icons and the manual page pass
 # their validators without a warning.
 #
-# usage: installed_files.sh BUILD_DIR STAGE_PREFIX
+# usage: installed_files.sh BUILD_DIR STAGE_PREFIX SOURCE_DIR
 set -euo pipefail
 
 build=$1
 stage=$2
+source=$3
 failed=0
 fail() {
     echo "FAIL: $*" >&2
@@ -31,6 +32,28 @@ desktop=$stage/share/applications/wordtanglery.desktop
 output=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate failed"
 [[ -z $output ]] || fail "desktop-file-validate: $output"
 grep -qx 'StartupWMClass=wordtanglery' "$desktop" || fail "the desktop entry does not name the window class"
+
+# One menu action for each installed language: named in that language (its
+# name.txt) and starting the game in it.
+actionField() {  # actionField ID KEY: KEY's value in the action's group
+    awk -v group="[Desktop Action $1]" -v key="$2" '
+        /^\[/ { inGroup = ($0 == group) }
+        inGroup && index($0, key "=") == 1 { print substr($0, length(key) + 2) }' "$desktop"
+}
+actions=$(sed -n 's/^Actions=//p' "$desktop")
+languages=0
+for dir in "$tree"/i18n/*/; do
+    language=$(basename "$dir")
+    languages=$((languages + 1))
+    id=play-${language//_/-}
+    [[ ";$actions" == *";$id;"* ]] || { fail "no desktop action $id among Actions=$actions"; continue; }
+    [[ -s $source/data/i18n/$language/name.txt ]] || fail "$language has no name.txt"
+    name=$(head -n 1 "$source/data/i18n/$language/name.txt")
+    [[ $(actionField "$id" Name) == "$name" ]] || fail "action $id is named '$(actionField "$id" Name)', not '$name'"
+    exec=$(actionField "$id" Exec)
+    [[ $exec == */games/wordtanglery" $language" ]] || fail "action $id runs '$exec'"
+done
+[[ $(tr -cd ';' <<<"$actions" | wc -c) -eq $languages ]] || fail "Actions=$actions for $languages languages"
 
 # A warning fails appstreamcli; an info (the id's unknown top-level domain)
 # does not.

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "env/datatree.h"
 #include "support/process.h"
 #include "support/testutil.h"
 
@@ -99,7 +100,8 @@ TEST(StartupTest, InfoOptionsAnswerAndEnd) {
     const Case cases[] = {
         {"--help",
          "data",
-         {"Usage: wordtanglery [LANGUAGE]", "LANGUAGE: de en_GB en_US it\n", "Return"}},
+         {"Usage: wordtanglery [LANGUAGE]", "LANGUAGE: de en_GB en_US it\n", "Return", "F11",
+          "SDL12COMPAT_WINDOW_SCALING"}},
         {"-h", "data", {"Usage: wordtanglery [LANGUAGE]"}},
         {"--version", "data", {"wordtanglery " WT_VERSION "\n"}},
         {"--version", "", {"wordtanglery " WT_VERSION "\n"}},
@@ -116,6 +118,46 @@ TEST(StartupTest, InfoOptionsAnswerAndEnd) {
                 << c.argument << ": " << result.outputText;
         }
         EXPECT_EQ(result.errorText, "") << c.argument;
+    }
+}
+
+// An argument that names no language is told once, with the languages
+// there are, and the game plays what the other sources choose.
+TEST(StartupTest, UnknownLanguageIsToldOnceAndTheFallbackPlays) {
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* lang;
+        bool told;
+        const char* played;  // the data directory whose config.ini is read
+    };
+    const Case cases[] = {
+        {{"xx"}, "LANG=C", true, "i18n/en_GB/"},
+        {{"xx"}, "LANG=de_DE.UTF-8", true, "i18n/de/"},
+        {{"it"}, "LANG=C", false, "i18n/it/"},
+        {{"xx", "yy"}, "LANG=C", false, "i18n/en_GB/"},  // the command line is not asked
+    };
+    // Every shipped language, however many there are: de en_GB en_US it ...
+    char languages[LANGUAGE_LIST_SIZE];
+    ASSERT_GE(listLanguages(sourcePath("data").c_str(), languages, sizeof languages), 4);
+    const std::string told = std::string("no language \"xx\"; there are: ") + languages + "\n";
+    for (const Case& c : cases) {
+        ProcessOptions options;
+        options.workingDirectory = sourcePath("data");
+        options.environment = {c.lang, "LC_ALL=", "LC_MESSAGES="};
+        options.stopAfterMs = 1500;
+        std::vector<std::string> command = {GAME};
+        command.insert(command.end(), c.arguments.begin(), c.arguments.end());
+        ProcessResult result = runProgram(command, options);
+        const std::string& text = result.errorText;
+        EXPECT_EQ(result.exitStatus, 0) << text;
+        size_t at = text.find(told);
+        EXPECT_EQ(at != std::string::npos, c.told)
+            << c.arguments[0] << " " << c.lang << ": " << text;
+        if (at != std::string::npos) {
+            EXPECT_EQ(text.find(told, at + 1), std::string::npos) << "told twice: " << text;
+        }
+        EXPECT_NE(text.find(std::string("from ") + c.played + "config.ini"), std::string::npos)
+            << c.arguments[0] << " " << c.lang << ": " << text;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "support/pixels.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 Uint16 pixelAt(SDL_Surface* surface, int x, int y) {
@@ -38,4 +39,22 @@ int pixelsDiffering(const std::vector<Uint16>& a, const std::vector<Uint16>& b) 
     int differing = static_cast<int>(std::max(a.size(), b.size()) - common);
     for (size_t i = 0; i < common; ++i) differing += a[i] != b[i];
     return differing;
+}
+
+namespace {
+
+double relativeLuminance(Rgb colour) {
+    auto linear = [](int channel) {
+        double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.r) + 0.7152 * linear(colour.g) + 0.0722 * linear(colour.b);
+}
+
+}  // namespace
+
+double contrastRatio(Rgb a, Rgb b) {
+    double lighter = std::max(relativeLuminance(a), relativeLuminance(b));
+    double darker = std::min(relativeLuminance(a), relativeLuminance(b));
+    return (lighter + 0.05) / (darker + 0.05);
 }

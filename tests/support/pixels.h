@@ -25,3 +25,6 @@ std::vector<Uint16> snapshot(SDL_Surface* surface);
 // How many pixels of two snapshots differ (of unequal sizes, the ones only
 // the longer holds count too).
 int pixelsDiffering(const std::vector<Uint16>& a, const std::vector<Uint16>& b);
+
+// The WCAG 2 contrast ratio of two colours, from 1 (equal) to 21.
+double contrastRatio(Rgb a, Rgb b);

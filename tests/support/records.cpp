@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 
+#include "display/effects.h"
 #include "display/glyphs.h"
 #include "env/buttons.h"
 #include "env/datadir.h"
@@ -78,6 +79,7 @@ struct Records {
     SDL_Surface* smallLetterBank;
     SDL_Surface* numberBank;
     FrameTimer frameTimer;
+    Effects effects;
 };
 
 Records takeRecords() {
@@ -91,6 +93,7 @@ Records takeRecords() {
     r.smallLetterBank = smallLetterBank;
     r.numberBank = numberBank;
     r.frameTimer = frameTimer;
+    memcpy(&r.effects, &effects, sizeof r.effects);
     return r;
 }
 
@@ -104,6 +107,7 @@ void putBack(const Records& r) {
     smallLetterBank = r.smallLetterBank;
     numberBank = r.numberBank;
     frameTimer = r.frameTimer;
+    memcpy(&effects, &r.effects, sizeof effects);
 }
 
 bool sameButtons(const ButtonEntry* a, const ButtonEntry* b) {
@@ -142,6 +146,7 @@ std::string changedRecords(const Records& before, const Records& after) {
     note(before.frameTimer.id == after.frameTimer.id &&
              before.frameTimer.delay == after.frameTimer.delay,
          "frameTimer");
+    note(memcmp(&before.effects, &after.effects, sizeof(Effects)) == 0, "effects");
     return changed;
 }
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <type_traits>
 
+#include "display/effects.h"
 #include "display/glyphs.h"
 #include "env/buttons.h"
 #include "env/datadir.h"
@@ -40,6 +41,7 @@ struct KeepAllRecords {
     KeepRecord<SDL_Surface*> smallLetters{smallLetterBank};
     KeepRecord<SDL_Surface*> numbers{numberBank};
     KeepRecord<FrameTimer> timer{frameTimer};
+    KeepRecord<Effects> shownEffects{effects};
 };
 
 // Installs the guard on the running GoogleTest program: before each test it
