@@ -16,9 +16,11 @@ TEST(LocaleChoice, DesktopLocalesReachTheShippedLanguage) {
         const char* directory;
     } cases[] = {
         {"fr_FR.UTF-8", "i18n/fr"},      {"fr_CA.UTF-8", "i18n/fr"},
-        {"fr_BE.UTF-8@euro", "i18n/fr"}, {"de_DE.UTF-8", "i18n/de"},
-        {"de_AT.UTF-8", "i18n/de"},      {"it_IT.UTF-8", "i18n/it"},
-        {"en_GB.UTF-8", "i18n/en_GB"},   {"en_US.UTF-8", "i18n/en_US"},
+        {"fr_BE.UTF-8@euro", "i18n/fr"}, {"es_ES.UTF-8", "i18n/es"},
+        {"es_MX.UTF-8", "i18n/es"},      {"es_AR", "i18n/es"},
+        {"de_DE.UTF-8", "i18n/de"},      {"de_AT.UTF-8", "i18n/de"},
+        {"it_IT.UTF-8", "i18n/it"},      {"en_GB.UTF-8", "i18n/en_GB"},
+        {"en_US.UTF-8", "i18n/en_US"},
     };
     ScopedChdir inData(WT_SOURCE_DIR "/data");
     ScopedEnv lcAll("LC_ALL", nullptr);

@@ -1,5 +1,5 @@
 // Words whose presence or absence a reader of the language checked in the
-// shipped German, Italian and French lists: names, vulgar words, forms only ever
+// shipped German, Italian, French and Spanish lists: names, vulgar words, forms only ever
 // written and verse forms stay out; everyday words the sources missed stay
 // in. A change to the generator or its sources that brings one back fails
 // here.
@@ -113,6 +113,27 @@ TEST(WordListWords, ReviewedWordsAreInOrOut) {
         {"fr", "bleues", true},
         {"fr", "beret", true},
         {"fr", "mesange", true},
+        // Names and abbreviations that hunspell spells lower-case, vulgar
+        // words and slurs.
+        {"es", "juan", false},
+        {"es", "maria", false},
+        {"es", "etc", false},
+        {"es", "puta", false},
+        {"es", "cabron", false},
+        {"es", "maricon", false},
+        // The future subjunctive is spelt but never said; nouns in -r take
+        // their plural.
+        {"es", "mojares", false},
+        {"es", "mujeres", true},
+        {"es", "lugares", true},
+        // Folded letters, verb forms and nouns said less often.
+        {"es", "ano", true},
+        {"es", "manana", true},
+        {"es", "ciguena", true},
+        {"es", "camion", true},
+        {"es", "comemos", true},
+        {"es", "apio", true},
+        {"es", "flan", true},
     };
     std::map<std::string, std::set<std::string>> lists;
     for (const auto& c : cases) {

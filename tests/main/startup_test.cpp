@@ -75,7 +75,7 @@ TEST(StartupTest, InfoOptionsAnswerAndEnd) {
     const Case cases[] = {
         {"--help",
          "data",
-         {"Usage: wordtanglery [LANGUAGE]", "LANGUAGE: de en_GB en_US fr it\n", "Return"}},
+         {"Usage: wordtanglery [LANGUAGE]", "LANGUAGE: de en_GB en_US es fr it\n", "Return"}},
         {"-h", "data", {"Usage: wordtanglery [LANGUAGE]"}},
         {"--version", "data", {"wordtanglery " WT_VERSION "\n"}},
         {"--version", "", {"wordtanglery " WT_VERSION "\n"}},

@@ -58,7 +58,10 @@ def regular_forms(words, stems, endings):
 
 
 def notice(package):
-    """The attribution the ranked list's package asks every copy to keep."""
-    path = os.path.join(npm_data.package_dir(package[0]), "NOTICE.md")
-    with open(path, encoding="utf-8") as stream:
-        return stream.read().rstrip() + "\n"
+    """The attribution the ranked list's package asks every copy to keep,
+    and the package's licence."""
+    texts = []
+    for name in ("NOTICE.md", "LICENSE.txt"):
+        with open(os.path.join(npm_data.package_dir(package[0]), name), encoding="utf-8") as stream:
+            texts.append(stream.read().rstrip() + "\n")
+    return "\n".join(texts)
