@@ -43,10 +43,6 @@ def read_ranks(package, fold=plain_letters):
     return ranks
 
 
-def frequent(ranks, limit):
-    return {w for w, rank in ranks.items() if rank < limit}
-
-
 def regular_forms(words, stems, endings):
     """The words that are a stem of `stems` with one of `endings` added. A
     stem that ends in e takes no second e: "rime" + "e" is the feminine of a
