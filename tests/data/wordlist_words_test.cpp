@@ -1,8 +1,8 @@
 // Words whose presence or absence a reader of the language checked in the
-// shipped German, Italian, French and Spanish lists: names, vulgar words, forms only ever
-// written and verse forms stay out; everyday words the sources missed stay
-// in. A change to the generator or its sources that brings one back fails
-// here.
+// shipped German, Italian, French and Spanish lists: names, vulgar words,
+// forms only ever written and verse forms stay out; everyday words the
+// sources missed stay in. A change to the generator or its sources that
+// brings one back fails here.
 #include <gtest/gtest.h>
 
 #include <map>
