@@ -29,7 +29,7 @@ set(WT_DESKTOP_ACTIONS "")
 foreach(name_file ${WT_LANGUAGE_NAMES})
   get_filename_component(language_dir "${name_file}" DIRECTORY)
   get_filename_component(language "${language_dir}" NAME)
-  file(STRINGS "${name_file}" language_name LIMIT_COUNT 1)
+  file(STRINGS "${name_file}" language_name LIMIT_COUNT 1 ENCODING UTF-8)
   string(REPLACE "_" "-" action_id "play-${language}")
   string(APPEND WT_DESKTOP_ACTION_IDS "${action_id};")
   string(APPEND WT_DESKTOP_ACTIONS

@@ -26,6 +26,8 @@ void printHelp(const char* installedDir) {
         "Without it the language follows LANG, then LC_ALL or LC_MESSAGES, else en_GB.\n"
         "German: type umlauts and \xC3\x9F as two letters (\xC3\xA4 = ae, \xC3\xB6 = oe, \xC3\xBC "
         "= ue, \xC3\x9F = ss).\n"
+        "French, Italian and Spanish: type letters without accents (\xC3\xA9 = e, "
+        "\xC3\xA7 = c, \xC3\xB1 = n, \xC5\x93 = oe).\n"
         "\n"
         "Keys: a letter moves its tile down; Return or keypad Enter tries the word;\n"
         "Backspace or Escape takes the letters back; Space shuffles;\n"

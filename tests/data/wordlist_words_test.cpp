@@ -1,10 +1,11 @@
 // Words whose presence or absence a reader of the language checked in the
-// shipped German and Italian lists: names, vulgar words, forms only ever
-// written and verse forms stay out; everyday words the sources missed stay
-// in. A change to the generator or its sources that brings one back fails
-// here.
+// shipped German, Italian, French and Spanish lists: names, vulgar words,
+// forms only ever written and verse forms stay out; everyday words the
+// sources missed stay in. A change to the generator or its sources that
+// brings one back fails here.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -83,12 +84,62 @@ TEST(WordListWords, ReviewedWordsAreInOrOut) {
         {"it", "per", true},
         {"it", "antenne", true},
         {"it", "stop", true},
+        // English words and names that French films say, rare words.
+        {"fr", "and", false},
+        {"fr", "love", false},
+        {"fr", "bernard", false},
+        {"fr", "dallas", false},
+        {"fr", "mye", false},
+        {"fr", "brettes", false},
+        // Vulgar words and slurs.
+        {"fr", "putain", false},
+        {"fr", "connard", false},
+        {"fr", "petasse", false},
+        {"fr", "pede", false},
+        // Written tenses: the passé simple's "nous" and the imperfect
+        // subjunctive, while the nouns spelt like them stay.
+        {"fr", "aimames", false},
+        {"fr", "eussent", false},
+        {"fr", "contrat", true},
+        {"fr", "soldat", true},
+        {"fr", "vins", true},
+        // Folded letters, the forms of words said often and everyday words
+        // the sources miss.
+        {"fr", "coeur", true},
+        {"fr", "garcon", true},
+        {"fr", "naif", true},
+        {"fr", "mangea", true},
+        {"fr", "maisons", true},
+        {"fr", "bleues", true},
+        {"fr", "beret", true},
+        {"fr", "mesange", true},
+        // Names and abbreviations that hunspell spells lower-case, vulgar
+        // words and slurs.
+        {"es", "juan", false},
+        {"es", "maria", false},
+        {"es", "etc", false},
+        {"es", "puta", false},
+        {"es", "cabron", false},
+        {"es", "maricon", false},
+        // The future subjunctive is spelt but never said; nouns in -r take
+        // their plural.
+        {"es", "mojares", false},
+        {"es", "mujeres", true},
+        {"es", "lugares", true},
+        // Folded letters, verb forms and nouns said less often.
+        {"es", "ano", true},
+        {"es", "manana", true},
+        {"es", "ciguena", true},
+        {"es", "camion", true},
+        {"es", "comemos", true},
+        {"es", "apio", true},
+        {"es", "flan", true},
     };
-    const std::set<std::string> german = listWords("de");
-    const std::set<std::string> italian = listWords("it");
+    std::map<std::string, std::set<std::string>> lists;
     for (const auto& c : cases) {
-        const std::set<std::string>& words = std::string(c.language) == "de" ? german : italian;
-        EXPECT_EQ(words.count(c.word) == 1, c.listed) << c.language << " " << c.word;
+        auto [list, added] = lists.try_emplace(c.language);
+        if (added) list->second = listWords(c.language);
+        EXPECT_EQ(list->second.count(c.word) == 1, c.listed) << c.language << " " << c.word;
     }
 }
 

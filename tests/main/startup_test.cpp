@@ -100,7 +100,7 @@ TEST(StartupTest, InfoOptionsAnswerAndEnd) {
     const Case cases[] = {
         {"--help",
          "data",
-         {"Usage: wordtanglery [LANGUAGE]", "LANGUAGE: de en_GB en_US it\n", "Return", "F11",
+         {"Usage: wordtanglery [LANGUAGE]", "LANGUAGE: de en_GB en_US es fr it\n", "Return", "F11",
           "SDL12COMPAT_WINDOW_SCALING"}},
         {"-h", "data", {"Usage: wordtanglery [LANGUAGE]"}},
         {"--version", "data", {"wordtanglery " WT_VERSION "\n"}},
