@@ -1,10 +1,11 @@
 // Words whose presence or absence a reader of the language checked in the
-// shipped German and Italian lists: names, vulgar words, forms only ever
-// written and verse forms stay out; everyday words the sources missed stay
-// in. A change to the generator or its sources that brings one back fails
+// shipped lists: names, vulgar words in every form, misspellings, forms
+// only ever written, rare seeds and verse forms stay out; everyday words
+// the sources missed stay in. A change to the generator or its sources that brings one back fails
 // here.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -65,6 +66,83 @@ TEST(WordListWords, ReviewedWordsAreInOrOut) {
         {"de", "liest", true},
         {"de", "weil", true},
         {"de", "statt", true},
+        // Seeds no player knows: a seven-letter word must be frequent.
+        {"de", "kubiere", false},
+        {"de", "zitrate", false},
+        {"de", "markens", false},
+        {"de", "brevier", false},
+        {"de", "fenster", true},
+        {"de", "polizei", true},
+        // A noun ending in s, sch, x or z takes -es in the genitive.
+        {"de", "tischs", false},
+        {"de", "kitschs", false},
+        {"de", "buschs", false},
+        {"de", "fischs", false},
+        {"de", "tisch", true},
+        {"de", "kitsch", true},
+        // Vulgar verbs and nouns are out in every form.
+        {"de", "furz", false},
+        {"de", "furzen", false},
+        {"de", "furzte", false},
+        {"de", "gefurzt", false},
+        {"de", "schiss", false},
+        {"de", "abkackt", false},
+        {"de", "voegle", false},
+        {"de", "voegelt", false},
+        {"de", "pimmeln", false},
+        {"de", "voegel", true},
+        {"it", "tetta", false},
+        {"it", "tette", false},
+        {"it", "peto", false},
+        {"it", "peti", false},
+        {"it", "culetto", false},
+        {"it", "tetto", true},
+        {"it", "culla", true},
+        {"en_GB", "fuckers", false},
+        {"en_US", "shitting", false},
+        // Misspellings that only one noun list holds.
+        {"it", "sopresa", false},
+        {"it", "messagi", false},
+        {"it", "villagi", false},
+        {"it", "pioggie", false},
+        {"it", "orgine", false},
+        {"it", "rifuto", false},
+        {"it", "origine", true},
+        {"it", "rifiuto", true},
+        {"it", "piogge", true},
+        // An Italian seed a player knows; "arrosso" is bookish.
+        {"it", "arrosso", false},
+        // Loans ending in a consonant, plurals spelt like a literary verb
+        // form, everyday words and verb forms the sources missed.
+        {"it", "tic", true},
+        {"it", "bit", true},
+        {"it", "fon", true},
+        {"it", "tir", true},
+        {"it", "alt", true},
+        {"it", "notai", true},
+        {"it", "orca", true},
+        {"it", "papale", true},
+        {"it", "innato", true},
+        {"it", "tonica", true},
+        {"it", "ovari", true},
+        {"it", "abaco", true},
+        {"it", "aloe", true},
+        {"it", "opale", true},
+        {"it", "davi", true},
+        // Each country's spellings in its own list only.
+        {"en_GB", "instill", false},
+        {"en_GB", "gotten", false},
+        {"en_GB", "sabre", true},
+        {"en_US", "sabre", false},
+        {"en_US", "wilful", false},
+        {"en_US", "instill", true},
+        {"en_GB", "rouble", true},
+        {"en_US", "ruble", true},
+        // Everyday English words the sources spell with an accent or only
+        // in the plural.
+        {"en_GB", "cafe", true},
+        {"en_US", "fete", true},
+        {"en_GB", "mag", true},
         // Verse forms, archaic words, slurs.
         {"it", "cuor", false},
         {"it", "onor", false},
@@ -84,11 +162,11 @@ TEST(WordListWords, ReviewedWordsAreInOrOut) {
         {"it", "antenne", true},
         {"it", "stop", true},
     };
-    const std::set<std::string> german = listWords("de");
-    const std::set<std::string> italian = listWords("it");
+    std::map<std::string, std::set<std::string>> lists;
     for (const auto& c : cases) {
-        const std::set<std::string>& words = std::string(c.language) == "de" ? german : italian;
-        EXPECT_EQ(words.count(c.word) == 1, c.listed) << c.language << " " << c.word;
+        auto found = lists.find(c.language);
+        if (found == lists.end()) found = lists.emplace(c.language, listWords(c.language)).first;
+        EXPECT_EQ(found->second.count(c.word) == 1, c.listed) << c.language << " " << c.word;
     }
 }
 

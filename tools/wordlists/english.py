@@ -16,6 +16,11 @@ import npm_data
 import sources
 
 SCOWL = "/usr/share/dict/scowl"
+# The other country's spellings: SCOWL files a word of one country only
+# under that country ("instill" under american, "sabre" under british),
+# so a list leaves out what the other country's files hold and its own
+# main files do not.
+OTHER_COUNTRY = {"en_GB": "american", "en_US": "british"}
 SPELLINGS = {
     "en_GB": ("english", "british", "british_variant_1"),
     # SCOWL's American variants are its plain "variant_1" category.
@@ -110,9 +115,27 @@ def words(locale):
     kept = {w for w in kept if len(w) < SEED_LETTERS or counts.get(w, 0) >= SEED_MIN}
     # Vowel-less "words" are interjections (hmm, shh, psst) and abbreviations.
     kept = {w for w in kept if VOWELS & set(w)}
+    kept -= other_country_words(locale)
     kept -= reviewed_list("drop-en.txt") | reviewed_list("drop-%s.txt" % locale)
     kept |= reviewed_list("add-en.txt") | reviewed_list("add-%s.txt" % locale)
     return kept
+
+
+def spelling_words(spelling):
+    found = set()
+    for level in REVIEW_LEVELS:
+        path = os.path.join(SCOWL, "%s-words.%d" % (spelling, level))
+        if os.path.exists(path):
+            found.update(sources.read_lines(path))
+    return found
+
+
+def other_country_words(locale):
+    """The words SCOWL spells only the other country's way, at any level: a
+    variant file of one's own ("instill" in british_variant_1) does not
+    make a word one's own spelling."""
+    own = spelling_words("english") | spelling_words(SPELLINGS[locale][1])
+    return spelling_words(OTHER_COUNTRY[locale]) - own
 
 
 def review_candidates(locale):
