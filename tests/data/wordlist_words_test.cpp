@@ -138,11 +138,61 @@ TEST(WordListWords, ReviewedWordsAreInOrOut) {
         {"en_US", "instill", true},
         {"en_GB", "rouble", true},
         {"en_US", "ruble", true},
+        {"en_GB", "colour", true},
+        {"en_GB", "color", false},
+        {"en_US", "colour", false},
+        {"en_US", "color", true},
+        {"en_GB", "centre", true},
+        {"en_US", "centre", false},
+        {"en_GB", "realize", false},
+        {"en_US", "realise", false},
+        {"en_GB", "armours", true},
+        {"en_US", "armours", false},
+        {"en_US", "instils", false},
+        {"en_US", "aeon", false},
+        {"en_US", "sombre", false},
+        {"en_US", "mollusc", false},
+        {"en_GB", "vise", false},
+        {"en_GB", "likable", false},
+        {"en_GB", "dike", false},
+        {"en_GB", "fetus", false},
         // Everyday English words the sources spell with an accent or only
         // in the plural.
         {"en_GB", "cafe", true},
         {"en_US", "fete", true},
         {"en_GB", "mag", true},
+        // A plural or past in the list brings its word, when it is that
+        // word's form and the word is said ...
+        {"en_GB", "joist", true},
+        {"en_US", "rupee", true},
+        {"en_GB", "obit", true},
+        {"en_US", "fixate", true},
+        // ... but not a word it is only spelt like a form of, nor one
+        // never said but in the plural.
+        {"en_GB", "specie", false},
+        {"en_US", "pud", false},
+        {"en_GB", "throe", false},
+        // A listed word brings its regular forms, seeds among them ...
+        {"en_GB", "loped", true},
+        {"en_US", "bleated", true},
+        {"en_GB", "sorbets", true},
+        {"en_US", "rearmed", true},
+        {"en_GB", "voles", true},
+        {"en_US", "midges", true},
+        {"en_GB", "gleamed", true},
+        // ... but not forms nobody uses, nor words spelt like a form that
+        // the sources file apart from it.
+        {"en_GB", "saunaed", false},
+        {"en_US", "tritest", false},
+        {"en_GB", "tannest", false},
+        {"en_US", "spatted", false},
+        {"en_GB", "anting", false},
+        {"en_US", "mights", false},
+        {"en_GB", "aquas", false},
+        // Forms of slurs and vulgar words that a listed form would bring.
+        {"en_GB", "dagoes", false},
+        {"en_GB", "rogered", false},
+        {"en_US", "ponced", false},
         // Verse forms, archaic words, slurs.
         {"it", "cuor", false},
         {"it", "onor", false},
