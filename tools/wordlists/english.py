@@ -208,12 +208,11 @@ def words(locale):
     added = reviewed_list("add-en.txt") | reviewed_list("add-%s.txt" % locale)
     kept |= added
     # A plural or past kept without its word ("roubles" without "rouble")
-    # brings the word when SCOWL files both at one level and it is said.
+    # brings the word when it is said at all ("throes" has no "throe").
     for word in sorted(kept):
         bases = lemmas.get(word, set())
         if not bases & kept:
-            kept.update(b for b in bases if sources.playable(b) and counts.get(b, 0) > 0
-                        and everything[b] == everything[word])
+            kept.update(b for b in bases if sources.playable(b) and counts.get(b, 0) > 0)
     # A kept word brings the regular forms SCOWL files with it: a player who
     # knows "lope" and "bleat" expects "loped" and "bleated".
     for lemma in sorted(kept):
