@@ -224,6 +224,12 @@ def words(locale):
     kept = {w for w in kept if VOWELS & set(w)}
     kept -= other_country_words(locale)
     kept -= reviewed_list("drop-en.txt") | reviewed_list("drop-%s.txt" % locale)
+    # A form goes with its word: "warders", "lilos" and "fagged" are no words
+    # to a player who lacks "warder", "lilo" and "fag". A form said often is
+    # a word of its own ("physics", "specs", "throes").
+    words_left = (kept | added) - reviewed_list("blocklist-en.txt")
+    kept = {w for w in kept if not lemmas.get(w) or lemmas[w] & words_left
+            or counts.get(w, 0) >= STEM_MIN}
     return kept | added
 
 
@@ -271,14 +277,15 @@ def notice_sources(locale, scowl_version):
             "(Brysbaert and New, 2009) as packaged by the npm package %s %s "
             "(ISC licence, notice below). A word kept brings the regular forms "
             "(plural, past, -ing form, comparative) that SCOWL files at its level, "
-            "and a plural or past kept brings its word. Seven-letter words, the "
+            "and a plural or past kept brings its word; a form whose word is left "
+            "out goes too, unless it is said at least %d times. Seven-letter words, the "
             "game's seed words, are kept only when they are said at least %d times "
             "in that corpus, or when they are such a form, in use, of a word said "
             "at least %d times in all its forms. Reviewed lists of words to leave "
             "out or add, tools/wordlists/drop-en.txt, drop-%s.txt, add-en.txt and "
             "add-%s.txt, mend what the sources get wrong."
             % (scowl_version, ", ".join(scowl_files(locale, REVIEW_LEVELS)), SUBTLEX[0],
-               SUBTLEX[1], SEED_MIN, STEM_MIN, locale, locale))
+               SUBTLEX[1], STEM_MIN, SEED_MIN, STEM_MIN, locale, locale))
 
 
 def subtlex_licence():
