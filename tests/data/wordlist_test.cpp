@@ -2,7 +2,7 @@
 // game can play (lower-case a-z words of 3 to 7 letters, one a line, sorted
 // bytewise without repeats, LF line ends, seven-letter seeds present) and
 // the notice of the list's source beside it; no word of its language's
-// blocklist; and most of its seeds give a game (6 to 77 answers).
+// blocklist; and enough of its seeds give a game (6 to 77 answers).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,7 +28,9 @@ constexpr size_t SEED_LETTERS = 7;
 // where many seeds fail makes the start of a game slow.
 constexpr int MIN_ANSWERS = 6;
 constexpr int MAX_ANSWERS = 77;
-constexpr double MIN_ACCEPTED_SHARE = 0.90;
+// Seeds a player meets before one comes round again: a list may drop its
+// rare seven-letter words, but keeps at least this many that give a game.
+constexpr long MIN_ACCEPTED_SEEDS = 3000;
 
 bool playable(const std::string& word) {
     return word.size() >= MIN_LETTERS && word.size() <= SEED_LETTERS &&
@@ -62,15 +64,27 @@ std::vector<std::string> words(const std::string& text) {
     return found;
 }
 
-// The words of a blocklist file: one a line, '#' starts a comment.
+// The words of a blocklist file: one a line, '#' starts a comment. A line
+// "forms: e en t" names endings, and an entry "stem+" stands for the stem
+// with each of them (not for the bare stem).
 std::set<std::string> blocklistWords(const std::string& text) {
     std::istringstream lines(text);
-    std::set<std::string> found;
+    std::set<std::string> found, stems;
+    std::vector<std::string> endings;
     for (std::string line; std::getline(lines, line);) {
-        std::istringstream word(line.substr(0, line.find('#')));
+        std::istringstream entry(line.substr(0, line.find('#')));
         std::string w;
-        if (word >> w) found.insert(w);
+        if (!(entry >> w)) continue;
+        if (w == "forms:") {
+            for (std::string ending; entry >> ending;) endings.push_back(ending);
+        } else if (w.back() == '+') {
+            stems.insert(w.substr(0, w.size() - 1));
+        } else {
+            found.insert(w);
+        }
     }
+    for (const std::string& stem : stems)
+        for (const std::string& ending : endings) found.insert(stem + ending);
     return found;
 }
 
@@ -124,11 +138,9 @@ std::vector<int> answerCounts(const std::vector<std::string>& list) {
     return counts;
 }
 
-double acceptedShare(const std::vector<int>& counts) {
-    if (counts.empty()) return 0;
-    const auto accepted = std::count_if(counts.begin(), counts.end(),
-                                        [](int n) { return n >= MIN_ANSWERS && n <= MAX_ANSWERS; });
-    return static_cast<double>(accepted) / counts.size();
+long acceptedSeeds(const std::vector<int>& counts) {
+    return std::count_if(counts.begin(), counts.end(),
+                         [](int n) { return n >= MIN_ANSWERS && n <= MAX_ANSWERS; });
 }
 
 TEST(WordLists, EveryLanguageShipsAPlayableListWithItsNotice) {
@@ -182,12 +194,12 @@ TEST(WordLists, NoListHoldsAWordOfItsBlocklist) {
     }
 }
 
-TEST(WordLists, MostSeedsOfEveryListGiveAGame) {
+TEST(WordLists, EveryListHasEnoughSeedsThatGiveAGame) {
     for (const auto& entry : fs::directory_iterator(I18N)) {
         if (!entry.is_directory()) continue;
         SCOPED_TRACE(entry.path().filename().string());
         const auto counts = answerCounts(words(readFile((entry.path() / "wordlist.txt").string())));
-        EXPECT_GE(acceptedShare(counts), MIN_ACCEPTED_SHARE);
+        EXPECT_GE(acceptedSeeds(counts), MIN_ACCEPTED_SEEDS);
     }
 }
 
@@ -195,6 +207,9 @@ TEST(WordLists, MostSeedsOfEveryListGiveAGame) {
 TEST(WordLists, CountersReadBlocklistsAndAnswers) {
     EXPECT_EQ(blocklistWords("# heading\nfoo\n\n  bar  # why\n#baz\n"),
               (std::set<std::string>{"bar", "foo"}));
+    // A stem stands for its forms wherever the endings line stands.
+    EXPECT_EQ(blocklistWords("furz+ # every form\nfurz\nforms: e t\n"),
+              (std::set<std::string>{"furz", "furze", "furzt"}));
     EXPECT_EQ(language("en_GB"), "en");
     EXPECT_EQ(language("de"), "de");
     // "ratings" and "staring" spell gin, grain, rat, rating, star, tsar and both
@@ -203,8 +218,8 @@ TEST(WordLists, CountersReadBlocklistsAndAnswers) {
     const std::vector<std::string> list = {"at",      "gin",  "grain", "rat",  "rating", "ratings",
                                            "staring", "star", "tart",  "tsar", "gnawing"};
     EXPECT_EQ(answerCounts(list), (std::vector<int>{8, 8, 2}));
-    EXPECT_DOUBLE_EQ(acceptedShare({6, 77, 5, 78}), 0.5);
-    EXPECT_DOUBLE_EQ(acceptedShare({}), 0);
+    EXPECT_EQ(acceptedSeeds({6, 77, 5, 78}), 2);
+    EXPECT_EQ(acceptedSeeds({}), 0);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Words whose presence or absence a reader of the language checked in the
-// shipped German, Italian, French and Spanish lists: names, vulgar words,
-// forms only ever written and verse forms stay out; everyday words the
-// sources missed stay in. A change to the generator or its sources that
+// shipped lists: names, vulgar words in every form, misspellings, forms
+// only ever written, rare seeds and verse forms stay out; everyday words
+// the sources missed stay in. A change to the generator or its sources that
 // brings one back fails here.
 #include <gtest/gtest.h>
 
@@ -66,6 +66,188 @@ TEST(WordListWords, ReviewedWordsAreInOrOut) {
         {"de", "liest", true},
         {"de", "weil", true},
         {"de", "statt", true},
+        // Seeds no player knows: a seven-letter word must be frequent.
+        {"de", "kubiere", false},
+        {"de", "zitrate", false},
+        {"de", "markens", false},
+        {"de", "brevier", false},
+        {"de", "fenster", true},
+        {"de", "polizei", true},
+        // A noun ending in s, sch, x or z takes -es in the genitive.
+        {"de", "tischs", false},
+        {"de", "kitschs", false},
+        {"de", "buschs", false},
+        {"de", "fischs", false},
+        {"de", "tisch", true},
+        {"de", "kitsch", true},
+        // Vulgar verbs and nouns are out in every form.
+        {"de", "furz", false},
+        {"de", "furzen", false},
+        {"de", "furzte", false},
+        {"de", "gefurzt", false},
+        {"de", "schiss", false},
+        {"de", "abkackt", false},
+        {"de", "voegle", false},
+        {"de", "voegelt", false},
+        {"de", "pimmeln", false},
+        {"de", "voegel", true},
+        {"it", "tetta", false},
+        {"it", "tette", false},
+        {"it", "peto", false},
+        {"it", "peti", false},
+        {"it", "culetto", false},
+        {"it", "tetto", true},
+        {"it", "culla", true},
+        {"en_GB", "fuckers", false},
+        {"en_US", "shitting", false},
+        // Scatological and profane slang in every form, slang for a sexual
+        // sense and forms read as a slur; a word with an ordinary main sense
+        // stays.
+        {"en_GB", "crap", false},
+        {"en_US", "farted", false},
+        {"en_GB", "poo", false},
+        {"en_US", "pooped", false},
+        {"en_GB", "peeing", false},
+        {"en_US", "goddamn", false},
+        {"en_GB", "sodding", false},
+        {"en_US", "fagging", false},
+        {"en_GB", "fagged", false},
+        {"en_US", "queers", false},
+        {"en_GB", "hookers", false},
+        {"en_US", "kinky", false},
+        {"en_US", "craps", true},
+        {"en_GB", "sod", true},
+        {"en_US", "queer", true},
+        {"en_GB", "peer", true},
+        // Misspellings that only one noun list holds.
+        {"it", "sopresa", false},
+        {"it", "messagi", false},
+        {"it", "villagi", false},
+        {"it", "pioggie", false},
+        {"it", "orgine", false},
+        {"it", "rifuto", false},
+        {"it", "origine", true},
+        {"it", "rifiuto", true},
+        {"it", "piogge", true},
+        // An Italian seed a player knows; "arrosso" is bookish.
+        {"it", "arrosso", false},
+        // Loans ending in a consonant, plurals spelt like a literary verb
+        // form, everyday words and verb forms the sources missed.
+        {"it", "tic", true},
+        {"it", "bit", true},
+        {"it", "fon", true},
+        {"it", "tir", true},
+        {"it", "alt", true},
+        {"it", "notai", true},
+        {"it", "orca", true},
+        {"it", "papale", true},
+        {"it", "innato", true},
+        {"it", "tonica", true},
+        {"it", "ovari", true},
+        {"it", "abaco", true},
+        {"it", "aloe", true},
+        {"it", "opale", true},
+        {"it", "davi", true},
+        // Each country's spellings in its own list only.
+        {"en_GB", "instill", false},
+        {"en_GB", "gotten", false},
+        {"en_GB", "sabre", true},
+        {"en_US", "sabre", false},
+        {"en_US", "wilful", false},
+        {"en_US", "instill", true},
+        {"en_GB", "rouble", true},
+        {"en_US", "ruble", true},
+        {"en_GB", "colour", true},
+        {"en_GB", "color", false},
+        {"en_US", "colour", false},
+        {"en_US", "color", true},
+        {"en_GB", "centre", true},
+        {"en_US", "centre", false},
+        {"en_GB", "realize", false},
+        {"en_US", "realise", false},
+        {"en_GB", "armours", true},
+        {"en_US", "armours", false},
+        {"en_US", "instils", false},
+        {"en_US", "aeon", false},
+        {"en_US", "sombre", false},
+        {"en_US", "mollusc", false},
+        {"en_GB", "vise", false},
+        {"en_GB", "likable", false},
+        {"en_GB", "dike", false},
+        {"en_GB", "fetus", false},
+        {"en_GB", "fetal", false},
+        {"en_GB", "foetal", true},
+        {"en_US", "fetal", true},
+        {"en_GB", "kabob", false},
+        {"en_GB", "kebab", true},
+        {"en_GB", "lite", false},
+        {"en_US", "lite", true},
+        {"en_GB", "mommy", false},
+        {"en_US", "mommy", true},
+        {"en_GB", "catsup", false},
+        {"en_US", "whilst", false},
+        {"en_GB", "whilst", true},
+        {"en_US", "tonne", false},
+        {"en_US", "tonnes", false},
+        {"en_GB", "tonne", true},
+        // Everyday English words the sources spell with an accent or only
+        // in the plural.
+        {"en_GB", "cafe", true},
+        {"en_US", "fete", true},
+        {"en_GB", "mag", true},
+        // A plural or past in the list brings its word, when it is that
+        // word's form and the word is said ...
+        {"en_GB", "joist", true},
+        {"en_US", "rupee", true},
+        {"en_GB", "obit", true},
+        {"en_US", "fixate", true},
+        // ... but not a word it is only spelt like a form of, nor one
+        // never said but in the plural.
+        {"en_GB", "specie", false},
+        {"en_US", "pud", false},
+        {"en_GB", "throe", false},
+        // A form goes with its word when the word is left out, unless the
+        // form is said often as a word of its own.
+        {"en_US", "warders", false},
+        {"en_GB", "sheilas", false},
+        {"en_US", "kipped", false},
+        {"en_US", "lilos", false},
+        {"en_GB", "lilos", true},
+        {"en_GB", "physics", true},
+        {"en_US", "specs", true},
+        {"en_GB", "throes", true},
+        // Everyday words the sources file too high or a reader dropped.
+        {"en_GB", "gorse", true},
+        {"en_GB", "lilo", true},
+        {"en_GB", "bots", true},
+        {"en_GB", "sorer", true},
+        {"en_US", "alum", true},
+        {"en_US", "lei", true},
+        {"en_US", "pinto", true},
+        {"en_US", "opine", true},
+        {"en_US", "haw", true},
+        {"en_GB", "bated", true},
+        // A listed word brings its regular forms, seeds among them ...
+        {"en_GB", "loped", true},
+        {"en_US", "bleated", true},
+        {"en_GB", "sorbets", true},
+        {"en_US", "rearmed", true},
+        {"en_GB", "voles", true},
+        {"en_US", "midges", true},
+        {"en_GB", "gleamed", true},
+        // ... but not forms nobody uses, nor words spelt like a form that
+        // the sources file apart from it.
+        {"en_GB", "saunaed", false},
+        {"en_US", "tritest", false},
+        {"en_GB", "tannest", false},
+        {"en_US", "spatted", false},
+        {"en_GB", "anting", false},
+        {"en_US", "mights", false},
+        {"en_GB", "aquas", false},
+        // Forms of slurs and vulgar words that a listed form would bring.
+        {"en_GB", "dagoes", false},
+        {"en_GB", "rogered", false},
+        {"en_US", "ponced", false},
         // Verse forms, archaic words, slurs.
         {"it", "cuor", false},
         {"it", "onor", false},
@@ -137,9 +319,9 @@ TEST(WordListWords, ReviewedWordsAreInOrOut) {
     };
     std::map<std::string, std::set<std::string>> lists;
     for (const auto& c : cases) {
-        auto [list, added] = lists.try_emplace(c.language);
-        if (added) list->second = listWords(c.language);
-        EXPECT_EQ(list->second.count(c.word) == 1, c.listed) << c.language << " " << c.word;
+        auto found = lists.find(c.language);
+        if (found == lists.end()) found = lists.emplace(c.language, listWords(c.language)).first;
+        EXPECT_EQ(found->second.count(c.word) == 1, c.listed) << c.language << " " << c.word;
     }
 }
 

@@ -9,6 +9,17 @@ SEED_LETTERS = 7
 MIN_ANSWER = 3
 MIN_ACCEPTED = 6
 MAX_ACCEPTED = 77
+# The answer grid under the letters, as the game lays it out: answers
+# shortest first, 11 to a column from x = 70, boxes 16 pixels wide on an
+# 18-pixel pitch, and each column as far right of the last as the longest
+# answer so far needs, plus a 9-pixel gap; the last box must end inside
+# the 800-pixel window.
+GRID_LEFT = 70
+ANSWERS_PER_COLUMN = 11
+BOX_SIZE = 16
+BOX_PITCH = 18
+COLUMN_GAP = 9
+WINDOW_WIDTH = 800
 
 
 def letter_key(word):
@@ -35,3 +46,26 @@ def answers(seed, groups):
 
 def accepted(count):
     return MIN_ACCEPTED <= count <= MAX_ACCEPTED
+
+
+def grid_fits(found):
+    """Whether the answer grid of these answers fits the window."""
+    left, right, widest = GRID_LEFT, GRID_LEFT, 0
+    for number, letters in enumerate(sorted(len(w) for w in found), 1):
+        right = max(right, left + BOX_PITCH * (letters - 1) + BOX_SIZE)
+        widest = max(widest, letters)
+        if number % ANSWERS_PER_COLUMN == 0:
+            left += widest * BOX_PITCH + COLUMN_GAP
+    return right <= WINDOW_WIDTH
+
+
+def playable(found):
+    """Whether a seed with these answers gives a game: an accepted count of
+    answers whose grid fits the window."""
+    return accepted(len(found)) and grid_fits(found)
+
+
+def playable_seeds(words):
+    """The seven-letter words of a list that give a game, in list order."""
+    groups = index_words(words)
+    return [w for w in words if len(w) == SEED_LETTERS and playable(answers(w, groups))]

@@ -8,8 +8,7 @@ them apart through its affix flags: a noun's stem carries inflection flags
 stored with its period ("Abk.").
 """
 
-import collections
-import re
+from hunspell import read_stems, read_suffixes
 
 # Flags that inflect nothing on their own: compounding, case shifting inside
 # compounds, "only in compounds", "needs an affix", "forbidden", "keep case",
@@ -24,45 +23,6 @@ NO_SUGGESTION = "n"
 # nouns with no other flag ("Abo/S", "Nacken/Sm") must come from another
 # source.
 NAME_FLAGS = set("SmR")
-
-
-def read_suffixes(aff_path):
-    """Suffix rules by flag: (strip, add, continuation flags, condition)."""
-    suffixes = collections.defaultdict(list)
-    with open(aff_path, encoding="utf-8") as stream:
-        lines = stream.read().split("\n")
-    i = 0
-    while i < len(lines):
-        fields = lines[i].split()
-        is_header = (len(fields) == 4 and fields[0] in ("SFX", "PFX")
-                     and fields[2] in ("Y", "N") and fields[3].isdigit())
-        if not is_header:
-            i += 1
-            continue
-        count = int(fields[3])
-        if fields[0] == "SFX":
-            for rule in lines[i + 1:i + 1 + count]:
-                parts = rule.split()
-                strip = "" if parts[2] == "0" else parts[2]
-                add, _, continuation = parts[3].partition("/")
-                add = "" if add == "0" else add
-                condition = parts[4] if len(parts) > 4 else "."
-                suffixes[fields[1]].append(
-                    (strip, add, continuation, re.compile("(?:%s)$" % condition)))
-        i += count + 1
-    return suffixes
-
-
-def read_stems(dic_path):
-    """(stem, flags) pairs; the first line is the count, tab lines comments."""
-    stems = []
-    with open(dic_path, encoding="utf-8") as stream:
-        for line in stream.read().split("\n")[1:]:
-            if not line or line[0] in " \t":
-                continue
-            stem, _, flags = line.partition("/")
-            stems.append((stem, flags))
-    return stems
 
 
 def word_forms(stem, flags, suffixes):

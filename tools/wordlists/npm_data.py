@@ -41,9 +41,15 @@ def data_file(name, version, relative, sha256):
 
 
 def licence_text(name):
-    for candidate in ("license", "LICENSE", "license.md", "LICENSE.md"):
+    for candidate in ("license", "LICENSE", "license.md", "LICENSE.md", "LICENSE.txt"):
         path = os.path.join(package_dir(name), candidate)
         if os.path.exists(path):
             with open(path, encoding="utf-8") as stream:
                 return stream.read()
     sys.exit("%s: no licence file" % package_dir(name))
+
+
+def notice_text(name):
+    """A package's notice of the data it holds, which its licence asks to keep."""
+    with open(os.path.join(package_dir(name), "NOTICE.md"), encoding="utf-8") as stream:
+        return stream.read().rstrip("\n") + "\n"
