@@ -62,15 +62,27 @@ std::vector<std::string> words(const std::string& text) {
     return found;
 }
 
-// The words of a blocklist file: one a line, '#' starts a comment.
+// The words of a blocklist file: one a line, '#' starts a comment. A line
+// "forms: e en t" names endings, and an entry "stem+" stands for the stem
+// with each of them (not for the bare stem).
 std::set<std::string> blocklistWords(const std::string& text) {
     std::istringstream lines(text);
-    std::set<std::string> found;
+    std::set<std::string> found, stems;
+    std::vector<std::string> endings;
     for (std::string line; std::getline(lines, line);) {
-        std::istringstream word(line.substr(0, line.find('#')));
+        std::istringstream entry(line.substr(0, line.find('#')));
         std::string w;
-        if (word >> w) found.insert(w);
+        if (!(entry >> w)) continue;
+        if (w == "forms:") {
+            for (std::string ending; entry >> ending;) endings.push_back(ending);
+        } else if (w.back() == '+') {
+            stems.insert(w.substr(0, w.size() - 1));
+        } else {
+            found.insert(w);
+        }
     }
+    for (const std::string& stem : stems)
+        for (const std::string& ending : endings) found.insert(stem + ending);
     return found;
 }
 
@@ -195,6 +207,9 @@ TEST(WordLists, MostSeedsOfEveryListGiveAGame) {
 TEST(WordLists, CountersReadBlocklistsAndAnswers) {
     EXPECT_EQ(blocklistWords("# heading\nfoo\n\n  bar  # why\n#baz\n"),
               (std::set<std::string>{"bar", "foo"}));
+    // A stem stands for its forms wherever the endings line stands.
+    EXPECT_EQ(blocklistWords("furz+ # every form\nfurz\nforms: e t\n"),
+              (std::set<std::string>{"furz", "furze", "furzt"}));
     EXPECT_EQ(language("en_GB"), "en");
     EXPECT_EQ(language("de"), "de");
     // "ratings" and "staring" spell gin, grain, rat, rating, star, tsar and both
