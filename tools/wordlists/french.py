@@ -50,7 +50,8 @@ OWN_FORMS_SAID = 2
 # other forms ("closiez", "promeus", "fris") read as mistakes.
 INFINITIVE_VERBS = {"braire", "choir", "clore", "déclore", "éclore", "enclore",
                     "forclore", "frire", "gésir", "mouvoir", "paître", "poindre",
-                    "promouvoir", "repaître", "seoir", "sourdre", "ouïr", "quérir"}
+                    "promouvoir", "repaître", "seoir", "sourdre", "traire", "ouïr",
+                    "quérir"}
 PARTICIPLES = "GKW"
 # The Lefff's tense letters: J the passé simple, T the imperfect
 # subjunctive. Of the passé simple only the third persons tell a story
