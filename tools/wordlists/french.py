@@ -52,6 +52,7 @@ INFINITIVE_VERBS = {"braire", "choir", "clore", "déclore", "éclore", "enclore"
                     "forclore", "frire", "gésir", "mouvoir", "paître", "poindre",
                     "promouvoir", "repaître", "seoir", "sourdre", "traire", "ouïr",
                     "quérir"}
+# The Lefff letters of the two participles (G, K) and the infinitive (W).
 PARTICIPLES = "GKW"
 # The Lefff's tense letters: J the passé simple, T the imperfect
 # subjunctive. Of the passé simple only the third persons tell a story
