@@ -295,6 +295,52 @@ TEST(WordListWords, ReviewedWordsAreInOrOut) {
         {"fr", "bleues", true},
         {"fr", "beret", true},
         {"fr", "mesange", true},
+        // English words, units and names films say: hunspell-fr leaves
+        // them out or spells them with a capital, but for words whose
+        // ordinary sense comes first.
+        {"fr", "food", false},
+        {"fr", "eye", false},
+        {"fr", "tee", false},
+        {"fr", "weber", false},
+        {"fr", "martin", false},
+        {"fr", "japon", false},
+        {"fr", "laura", false},
+        {"fr", "pierre", true},
+        {"fr", "rose", true},
+        // Forms that read as mistakes: verbs said in the infinitive only,
+        // the doubled i, a participle's feminine the verb never takes,
+        // plurals of words that have none.
+        {"fr", "closiez", false},
+        {"fr", "promeus", false},
+        {"fr", "fris", false},
+        {"fr", "niiez", false},
+        {"fr", "erree", false},
+        {"fr", "bels", false},
+        {"fr", "aucunes", false},
+        // Every spoken form of a verb said in films, and verbs and nouns
+        // they seldom say.
+        {"fr", "sniffe", true},
+        {"fr", "suons", true},
+        {"fr", "revis", true},
+        {"fr", "tisse", true},
+        {"fr", "aerez", true},
+        {"fr", "radote", true},
+        {"fr", "repu", true},
+        {"fr", "buee", true},
+        {"fr", "otite", true},
+        {"fr", "cil", true},
+        // Every form of a vulgar verb or noun, while the ordinary words
+        // spelt like one stay.
+        {"fr", "foutu", false},
+        {"fr", "baisait", false},
+        {"fr", "pisses", false},
+        {"fr", "bordels", false},
+        {"fr", "catins", false},
+        {"fr", "cocues", false},
+        {"fr", "fous", true},
+        {"fr", "gerbe", true},
+        {"fr", "baiser", true},
+        {"fr", "pet", true},
         // Names and abbreviations that hunspell spells lower-case, vulgar
         // words and slurs.
         {"es", "juan", false},

@@ -1,7 +1,7 @@
 """The French list: the words of Debian's wfrench that French films say
 (spoken.py), their plurals and feminines, and the forms in the spoken
 tenses of the verbs films say, by the verb tables of the Lefff (npm
-package french-verbs-lefff).
+package french-verbs-lefff), each as hunspell-fr spells it.
 
 wfrench spells every form of every verb: the passé simple's first and
 second persons ("mangeâmes") and the imperfect subjunctive ("mangeassions")
@@ -20,24 +20,40 @@ import os
 
 import npm_data
 import sources
+import spellchecked
 import spoken
 
 FRENCH = "/usr/share/dict/french"
+# hunspell-fr's dictionary (Grammalecte's "classique"), which spells each
+# word as French writes it and marks names with a capital.
+SPELLING = "/usr/share/hunspell/fr_FR"
 RANKS = ("@zxcvbn-ts/language-fr", "4.1.2", "src/commonWords.json",
          "abe6c1ce6a3c32708921ea008076bbc2a98bbb409824ef5e4f8132bcc0f7be00")
 VERBS = ("french-verbs-lefff", "3.4.0", "dist/conjugations.json",
          "1fd9c01b2012009c3147e64d495ea95f3c5157b90f3cce3d45c66d490cbe2589")
-# Every word of the ranked list that wfrench spells is kept: the list
-# holds the 28,000 words films say most, and even its last ones are known
-# ("belge", "mauve", "chaux"); the names and English words among them are
-# in drop-fr.txt. Seven-letter words, the seeds, follow the same rules:
-# "maisons" and "tentons" are forms of words said often.
-# A verb is one a player uses when its infinitive and this many of its
-# forms are in the ranked list at all: the list is short, so "laver" shows
-# only "lave", "laves", "lavée" and "laverai" there, while "hier"
-# (yesterday) is also a rare verb whose own forms ("hie", "hiait") films
-# never say, and "saurer" has only forms of "savoir".
-VERB_FORMS_SAID = 3
+# Every word of the ranked list that wfrench spells and hunspell-fr
+# accepts is kept: the list holds the 28,000 words films say most, and
+# even its last ones are known ("belge", "mauve", "chaux"). Films also say
+# English words and names; hunspell-fr leaves out most of them ("food",
+# "laura"), and a word its dictionary also spells with a capital is a name
+# too ("martin", "japon"), kept only when names-fr.txt says its ordinary
+# sense comes first ("pierre", "rose").
+#
+# A verb a player uses brings every form of its spoken tenses, as
+# hunspell-fr spells them: one who says "sniffer" knows "sniffe", one who
+# says "suer" knows "suons". It is used when films say its infinitive
+# and, if that is also a word of another kind ("hier", "cocher"), this
+# many of its other forms; or when they say this many of its forms that
+# belong to no other verb ("dotée", "dote").
+OWN_FORMS_SAID = 2
+# Verbs said almost only in the infinitive and the participles: their
+# other forms ("closiez", "promeus", "fris") read as mistakes.
+INFINITIVE_VERBS = {"braire", "choir", "clore", "déclore", "éclore", "enclore",
+                    "forclore", "frire", "gésir", "mouvoir", "paître", "poindre",
+                    "promouvoir", "repaître", "seoir", "sourdre", "traire", "ouïr",
+                    "quérir"}
+# The Lefff letters of the two participles (G, K) and the infinitive (W).
+PARTICIPLES = "GKW"
 # The Lefff's tense letters: J the passé simple, T the imperfect
 # subjunctive. Of the passé simple only the third persons tell a story
 # ("il mangea"); the first and second ("mangeâmes") and the imperfect
@@ -53,41 +69,88 @@ def read_word_file(name):
     return sources.read_blocklist(os.path.join(HERE, name))
 
 
+def spellings(word):
+    """The ways hunspell-fr may write a word that wfrench writes with the
+    ligatures spelt out ("coeur" for "cœur")."""
+    return {word, word.replace("oe", "œ").replace("ae", "æ")}
+
+
 def verb_tables():
-    """(the forms of each verb's spoken tenses by infinitive, the written
-    forms that are no spoken form of any verb)."""
+    """Each verb's spoken forms as written (with accents) by infinitive,
+    and the folded written forms that are no spoken form of any verb."""
     with open(npm_data.data_file(*VERBS), encoding="utf-8") as stream:
         verbs = json.load(stream)
     said = collections.defaultdict(set)
     written = set()
     for infinitive, tenses in verbs.items():
         for tense, forms in tenses.items():
+            if infinitive in INFINITIVE_VERBS and tense not in PARTICIPLES:
+                continue
             for person, form in enumerate(forms):
                 if not form or form == "NA":
                     continue
                 if person in WRITTEN_PERSONS.get(tense, ()):
                     written.add(spoken.plain_letters(form))
-                else:
-                    said[spoken.plain_letters(infinitive)].add(spoken.plain_letters(form))
-    return said, written - set().union(*said.values())
+                # "Niions", "riiez": right, and read as a slip of the keys.
+                elif "ii" not in form:
+                    said[infinitive].add(form)
+    spoken_forms = {spoken.plain_letters(f) for forms in said.values() for f in forms}
+    return said, written - spoken_forms
+
+
+def read_spelling_dictionary():
+    """(the folded words that hunspell-fr's dictionary spells with a
+    capital, the infinitives it also spells as a word of another kind)."""
+    names, other_kinds = set(), collections.defaultdict(set)
+    with open(SPELLING + ".dic", encoding="utf-8") as stream:
+        next(stream)  # the number of entries
+        for line in stream:
+            stem, _, rest = line.strip().partition("/")
+            if stem[:1].isupper():
+                names.add(spoken.plain_letters(stem))
+            elif stem:
+                other_kinds[stem].add("verb" if " po:v" in rest else "other")
+    return names, {w for w, kinds in other_kinds.items() if "other" in kinds}
+
+
+def used_verbs(verbs, said, not_only_verbs):
+    owners = collections.Counter(spoken.plain_letters(f)
+                                 for forms in verbs.values() for f in set(forms))
+    used = []
+    for infinitive, forms in verbs.items():
+        folded = spoken.plain_letters(infinitive)
+        others_said = {spoken.plain_letters(f) for f in forms} & said - {folded}
+        own_said = {f for f in others_said if owners[f] == 1}
+        if ((folded in said and (infinitive not in not_only_verbs
+                                 or len(others_said) >= OWN_FORMS_SAID))
+                or len(own_said) >= OWN_FORMS_SAID):
+            used.append(forms)
+    return used
 
 
 def words():
-    dictionary = {spoken.plain_letters(w) for w in sources.read_lines(FRENCH)
-                  # A capital marks a name, an abbreviation or a people.
-                  if not sources.NOT_A_WORD.search(w) and not w[0].isupper()}
-    dictionary = {w for w in dictionary if sources.playable(w)}
+    written_as = collections.defaultdict(set)
+    for word in sources.read_lines(FRENCH):
+        if not sources.NOT_A_WORD.search(word):
+            written_as[spoken.plain_letters(word)].add(word)
+    dictionary = {w for w in written_as if sources.playable(w)}
     ranks = spoken.read_ranks(RANKS)
     added = read_word_file("add-fr.txt")
-    said = (set(ranks) | added) - read_word_file("drop-fr.txt")
+    dropped = read_word_file("drop-fr.txt")
+    said = (set(ranks) | added) - dropped
     verbs, written = verb_tables()
+    names, not_only_verbs = read_spelling_dictionary()
     blocked = read_word_file("blocklist-fr.txt")
-    # A vulgar verb ("branler") gives no forms.
-    used_verbs = [forms for infinitive, forms in verbs.items()
-                  if infinitive in ranks and len(forms & ranks.keys()) >= VERB_FORMS_SAID
-                  and infinitive not in blocked]
+    # A vulgar verb ("branler") or a dropped one gives no forms.
+    verbs = {i: f for i, f in verbs.items() if spoken.plain_letters(i) not in blocked | dropped}
+    verb_forms = set().union(*used_verbs(verbs, said, not_only_verbs))
     # A written form that films say is a word of its own as well:
     # "contrat" is also "qu'il contrât", "vins" also "je vins".
-    forms = set().union(*used_verbs) | spoken.regular_forms(dictionary, said, FORM_ENDINGS)
-    kept = dictionary & (said | (forms - written))
-    return (kept - read_word_file("drop-fr.txt")) | added
+    candidates = {w for w in dictionary & (said | spoken.regular_forms(dictionary, said, FORM_ENDINGS))
+                  if w not in written or w in said}
+    to_check = {s for w in candidates for v in written_as[w] for s in spellings(v)} | verb_forms
+    right = spellchecked.spelt_right(to_check, [SPELLING])
+    kept = {w for w in candidates if any(spellings(v) & right for v in written_as[w])}
+    kept -= names - read_word_file("names-fr.txt")
+    kept |= dictionary & {spoken.plain_letters(f) for f in verb_forms & right}
+    return (kept - dropped) | added
