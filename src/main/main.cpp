@@ -17,6 +17,7 @@
 #include "game/loop.h"
 #include "game/setup.h"
 #include "main/commandline.h"
+#include "platform/composetable.h"
 #include "platform/displayloss.h"
 #include "platform/report.h"
 #include "platform/videodriver.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
 
     preferSoftwarePresentation();
     nameWindowClass();
+    skipComposeTable();
     if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_AUDIO | SDL_INIT_VIDEO) < 0) {
         fatalError("Unable to init SDL: %s", SDL_GetError());
     }

@@ -30,6 +30,9 @@ startXvfb
 # own allocations cannot be told apart.
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=0
+# A UTF-8 locale, as on a desktop: its Compose table is the large one the
+# game tells Xlib to skip, and typing must not notice.
+export LANG=C.UTF-8
 
 shot() { xwd -silent -id "$window" | $convert xwd:- "$work/$1.png" || fail "screenshot $1"; }
 
@@ -107,6 +110,7 @@ ANSWER_Y=243
 # Column one holds the three-letter answers ant, apt, art, ... at y 380 + 19 n.
 ANT_Y=380
 APT_Y=399
+ART_Y=418
 
 newGameShown() {
     local i
@@ -126,6 +130,14 @@ antFound() {
     done
     for i in 0 1 2; do box "$1" $((70 + 18 * i)) $ANT_Y white letter "after typing ant" || return 1; done
     box "$1" 70 $APT_Y blue empty "apt not yet found"
+}
+rowCleared() {
+    local i
+    for i in 0 1 2 3 4 5 6; do slot "$1" $ANSWER_Y $i empty "after Escape" || return 1; done
+}
+artFound() {
+    local i
+    for i in 0 1 2; do box "$1" $((70 + 18 * i)) $ART_Y white letter "art tried by keypad Enter" || return 1; done
 }
 wrongTyped() {
     local i
@@ -151,6 +163,9 @@ sleep 0.5
 shot wrong
 [[ $(gridDiffers found wrong) -eq 0 ]] || fail "a wrong word changed the grid"
 key Escape
+settle cleared rowCleared
+key a r t KP_Enter
+settle art artFound
 
 click 645 15  # solve
 settle solved solved
