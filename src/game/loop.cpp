@@ -7,6 +7,7 @@
 #include "display/panels.h"
 #include "display/windowupdate.h"
 #include "env/sounds.h"
+#include "game/eventwait.h"
 #include "game/input.h"
 #include "game/rows.h"
 #include "game/setup.h"
@@ -20,6 +21,7 @@ namespace {
 void armFrameTimer(Uint32 delay) {
     frameTimer.delay = delay;
     frameTimer.id = SDL_AddTimer(delay, frameTick, nullptr);
+    frameTimer.due = SDL_GetTicks() + delay;
 }
 
 // sdl12-compat keeps a record of every timer until it is removed, also of a
@@ -107,7 +109,7 @@ void runGameLoop(AnswerEntry** answers, const WordTreeNode* tree, SDL_Surface* s
     for (;;) {
         int leave = runWorkPhase(answers, tree, screen, tiles);
         SDL_Event event;
-        while (SDL_WaitEvent(&event) == 1) {
+        while (waitForEvent(&event, frameTimer.id != nullptr, frameTimer.due) == 1) {
             if (event.type == SDL_USEREVENT) {
                 removeFrameTimer();
                 bool moving = tilesMoving(tiles) == 1;
