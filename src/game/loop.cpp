@@ -6,6 +6,7 @@
 #include "display/background.h"
 #include "display/panels.h"
 #include "display/windowupdate.h"
+#include "env/audiorest.h"
 #include "env/sounds.h"
 #include "game/eventwait.h"
 #include "game/input.h"
@@ -30,6 +31,12 @@ void armFrameTimer(Uint32 delay) {
 void removeFrameTimer() {
     if (frameTimer.id != nullptr) SDL_RemoveTimer(frameTimer.id);
     frameTimer.id = nullptr;
+}
+
+// Nothing of the loop outlives it: no frame timer, no resting audio device.
+void leaveLoop() {
+    removeFrameTimer();
+    wakeAudio();
 }
 
 void advanceClock() {
@@ -114,11 +121,12 @@ void runGameLoop(AnswerEntry** answers, const WordTreeNode* tree, SDL_Surface* s
                 removeFrameTimer();
                 bool moving = tilesMoving(tiles) == 1;
                 renderFrame(screen, tiles, gameState.tileSpeed);
+                restAudioWhenSilent();
                 armFrameTimer(moving ? MOVING_FRAME_MS : RESTING_FRAME_MS);
                 break;
             }
             if (event.type == SDL_QUIT) {
-                removeFrameTimer();
+                leaveLoop();
                 return;
             }
             // The window lost its picture (uncovered, or shown again).
@@ -134,7 +142,7 @@ void runGameLoop(AnswerEntry** answers, const WordTreeNode* tree, SDL_Surface* s
             if (frameTimer.id == nullptr) armFrameTimer(MOVING_FRAME_MS);
         }
         if (leave) {
-            removeFrameTimer();
+            leaveLoop();
             return;
         }
     }
