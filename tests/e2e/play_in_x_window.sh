@@ -86,10 +86,12 @@ slot() {  # slot SHOT ROW_Y SLOT tile|empty WHAT
     fi
 }
 
-gridDiffers() {  # number of differing pixels in the grid area of two shots
-    $convert "$work/$1.png" "$work/$2.png" -crop 730x206+70+380 +repage -compose difference -composite \
+areaDiffers() {  # areaDiffers SHOT SHOT GEOMETRY: number of differing pixels in that area
+    $convert "$work/$1.png" "$work/$2.png" -crop "$3" +repage -compose difference -composite \
         -colorspace Gray -threshold 1% -format "%[fx:int(mean*w*h+.5)]" info:
 }
+gridDiffers() { areaDiffers "$1" "$2" 730x206+70+380; }
+clockDiffers() { areaDiffers "$1" "$2" 90x32+690+35; }
 
 # Takes screenshot NAME until the check function passes on it, for up to
 # about five seconds: the game moves its tiles at its own pace.
@@ -151,6 +153,12 @@ solved() {
 
 launchGame "$work/run" t
 settle start newGameShown
+# Left alone, the game sleeps between frames; they still come, and the
+# clock still counts.
+shot resting
+sleep 1.5
+shot rested
+[[ $(clockDiffers resting rested) -gt 0 ]] || fail "the clock stood still at rest"
 
 key a n t
 settle typed antTyped
