@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -106,6 +108,29 @@ TEST_F(AudioRestTest, EffectAfterARestIsHeardWhole) {
     ASSERT_GT(awake.spanned, EFFECT_FRAMES / 2) << "nothing heard";
     EXPECT_NEAR(rested.spanned, awake.spanned, awake.spanned / 100);
     EXPECT_NEAR(rested.energy, awake.energy, awake.energy / 200);
+}
+
+// Closing the device waits for its mixing thread, parked while it rests:
+// a game that ends while resting (an error during play) must still end.
+// Run in a fresh process, where SDL's exit handler comes first as in the
+// game, so the first rest registers its own after it.
+TEST(AudioRestDeathTest, EndingWhileRestingEnds) {
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            alarm(10);  // a wait for the parked thread would not end
+            if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_AUDIO | SDL_INIT_VIDEO) < 0 ||
+                Mix_OpenAudio(22050, AUDIO_S16LSB, 1, 256) != 0)
+                _exit(2);
+            atexit(SDL_Quit);
+            restAudioWhenSilent();
+            if (audioResting() != 1) _exit(3);
+            SDL_Delay(50);  // the mixing thread has come to its parking place
+            exit(0);
+        },
+        testing::ExitedWithCode(0), "");
+    GTEST_FLAG_SET(death_test_style, style);
 }
 
 }  // namespace
