@@ -20,16 +20,16 @@ int sleepUntilEvent(void* library, SDL_Event* event, Uint32 frameDue) {
     if (wasInit == nullptr || wait == nullptr || (wasInit(SDL2_INIT_VIDEO) & SDL2_INIT_VIDEO) == 0)
         return -1;
     for (;;) {
-        // SDL 1.2's queue, with the timer's frame and what the last pump
-        // brought, is read without pumping again.
-        if (SDL_PeepEvents(event, 1, SDL_GETEVENT, SDL_ALLEVENTS) == 1) return 1;
+        // SDL 1.2's own pump moves SDL2's events into its queue, where the
+        // timer's frame waits, and also shows what the last frame drew:
+        // without it the window may lag behind the screen.
+        if (SDL_PollEvent(event) == 1) return 1;
         // The frame timer fires on its own thread at about the due tick: a
         // millisecond more lets it push first; past it, look every
         // millisecond until it has.
         auto untilDue = static_cast<Sint32>(frameDue - SDL_GetTicks());
-        // With a null event SDL2 only waits, leaving what came in its queue;
-        // SDL 1.2's pump then takes it over, so the next wait sleeps again.
-        if (wait(nullptr, untilDue < 0 ? 1 : untilDue + 1) == 1) SDL_PumpEvents();
+        // With a null event SDL2 only waits, leaving what came in its queue.
+        wait(nullptr, untilDue < 0 ? 1 : untilDue + 1);
     }
 }
 

@@ -154,11 +154,13 @@ solved() {
 launchGame "$work/run" t
 settle start newGameShown
 # Left alone, the game sleeps between frames; they still come, and the
-# clock still counts.
-shot resting
-sleep 1.5
-shot rested
-[[ $(clockDiffers resting rested) -gt 0 ]] || fail "the clock stood still at rest"
+# window shows the clock counting each second.
+shot resting0
+for i in 1 2 3; do
+    sleep 1.2
+    shot "resting$i"
+    [[ $(clockDiffers "resting$((i - 1))" "resting$i") -gt 0 ]] || fail "the clock stood still at rest"
+done
 
 key a n t
 settle typed antTyped
