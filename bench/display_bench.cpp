@@ -47,6 +47,18 @@ void BM_RenderFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMicrosecond);
 
+// A frame at rest: every tile saved, drawn and put back, nothing sent to
+// the window. Ten of these a second are what the game draws while idle.
+void BM_RestingFrame(benchmark::State& state) {
+    SDL_Surface* screen = benchScreen(state);
+    if (screen == nullptr) return;
+    Tile* tiles = gameTiles(screen);
+    renderFrame(screen, &tiles, gameState.tileSpeed);
+    for (auto _ : state) renderFrame(screen, &tiles, gameState.tileSpeed);
+    freeTiles(&tiles);
+}
+BENCHMARK(BM_RestingFrame)->Unit(benchmark::kMicrosecond);
+
 // The same frame without its flip: the game's own share, 27 tile blits.
 void BM_TilePasses(benchmark::State& state) {
     SDL_Surface* screen = benchScreen(state);

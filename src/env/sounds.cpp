@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "env/audiorest.h"
 #include "env/soundfile.h"
 #include "platform/datafile.h"
 #include "platform/memory.h"
@@ -96,5 +97,7 @@ void freeSounds(SoundEffect** list) {
 
 void playSound(const char* key) {
     Mix_Chunk* chunk = findSound(key);
-    if (chunk != nullptr) Mix_PlayChannelTimed(-1, chunk, 0, -1);
+    if (chunk == nullptr) return;
+    Mix_PlayChannelTimed(-1, chunk, 0, -1);
+    wakeAudio();
 }

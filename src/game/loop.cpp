@@ -7,7 +7,9 @@
 #include "display/panels.h"
 #include "display/window.h"
 #include "display/windowupdate.h"
+#include "env/audiorest.h"
 #include "env/sounds.h"
+#include "game/eventwait.h"
 #include "game/input.h"
 #include "game/rows.h"
 #include "game/setup.h"
@@ -22,6 +24,7 @@ namespace {
 void armFrameTimer(Uint32 delay) {
     frameTimer.delay = delay;
     frameTimer.id = SDL_AddTimer(delay, frameTick, nullptr);
+    frameTimer.due = SDL_GetTicks() + delay;
 }
 
 // sdl12-compat keeps a record of every timer until it is removed, also of a
@@ -30,6 +33,12 @@ void armFrameTimer(Uint32 delay) {
 void removeFrameTimer() {
     if (frameTimer.id != nullptr) SDL_RemoveTimer(frameTimer.id);
     frameTimer.id = nullptr;
+}
+
+// Nothing of the loop outlives it: no frame timer, no resting audio device.
+void leaveLoop() {
+    removeFrameTimer();
+    wakeAudio();
 }
 
 void advanceClock() {
@@ -110,17 +119,18 @@ void runGameLoop(AnswerEntry** answers, const WordTreeNode* tree, SDL_Surface* s
     for (;;) {
         int leave = runWorkPhase(answers, tree, screen, tiles);
         SDL_Event event;
-        while (SDL_WaitEvent(&event) == 1) {
+        while (waitForEvent(&event, frameTimer.id != nullptr, frameTimer.due) == 1) {
             if (event.type == SDL_USEREVENT) {
                 removeFrameTimer();
                 bool moving = tilesMoving(tiles) == 1 || effectsRunning() == 1;
                 renderFrameWithEffects(screen, tiles, *answers, gameState.tileSpeed,
                                        SDL_GetTicks());
+                restAudioWhenSilent();
                 armFrameTimer(moving ? MOVING_FRAME_MS : RESTING_FRAME_MS);
                 break;
             }
             if (event.type == SDL_QUIT) {
-                removeFrameTimer();
+                leaveLoop();
                 return;
             }
             // The window lost its picture (uncovered, or shown again).
@@ -136,7 +146,7 @@ void runGameLoop(AnswerEntry** answers, const WordTreeNode* tree, SDL_Surface* s
             if (frameTimer.id == nullptr) armFrameTimer(MOVING_FRAME_MS);
         }
         if (leave) {
-            removeFrameTimer();
+            leaveLoop();
             return;
         }
     }

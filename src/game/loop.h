@@ -13,10 +13,12 @@ constexpr Uint32 MOVING_FRAME_MS = 10;
 constexpr Uint32 RESTING_FRAME_MS = 100;
 
 // The frame timer outstanding while the loop runs (none before it starts and
-// after it returns), and the delay it was last armed with.
+// after it returns), the delay it was last armed with, and the SDL tick by
+// which it fires.
 struct FrameTimer {
     SDL_TimerID id = nullptr;
     Uint32 delay = 0;
+    Uint32 due = 0;
 };
 
 extern FrameTimer frameTimer;

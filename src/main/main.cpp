@@ -18,6 +18,7 @@
 #include "game/loop.h"
 #include "game/setup.h"
 #include "main/commandline.h"
+#include "platform/composetable.h"
 #include "platform/descriptors.h"
 #include "platform/displayloss.h"
 #include "platform/report.h"
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
     }
 
     prepareWindow();
+    skipComposeTable();
     if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_AUDIO | SDL_INIT_VIDEO) < 0) {
         fatalError("Unable to init SDL: %s", SDL_GetError());
     }

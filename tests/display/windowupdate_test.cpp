@@ -20,7 +20,8 @@ namespace {
 // picture drawn on the screen surface but never handed over is not seen.
 struct WindowCopy {
     std::vector<Uint16> pixels = std::vector<Uint16>(SCREEN_W * SCREEN_H, 0);
-    int depth = 0;  // SDL's own calls from inside one of these are not counted again
+    int depth = 0;      // SDL's own calls from inside one of these are not counted again
+    int handovers = 0;  // calls that sent something to the window
 };
 
 WindowCopy window;
@@ -52,7 +53,10 @@ Function sdlsOwn(const char* name) {
 // they note what reaches the window and then call SDL's own.
 extern "C" int SDL_Flip(SDL_Surface* screen) {
     static auto flip = sdlsOwn<int (*)(SDL_Surface*)>("SDL_Flip");
-    if (window.depth++ == 0) sendToWindow(screen, SDL_Rect{0, 0, SCREEN_W, SCREEN_H});
+    if (window.depth++ == 0) {
+        sendToWindow(screen, SDL_Rect{0, 0, SCREEN_W, SCREEN_H});
+        ++window.handovers;
+    }
     int result = flip(screen);
     --window.depth;
     return result;
@@ -62,6 +66,7 @@ extern "C" void SDL_UpdateRects(SDL_Surface* screen, int count, SDL_Rect* areas)
     static auto update = sdlsOwn<void (*)(SDL_Surface*, int, SDL_Rect*)>("SDL_UpdateRects");
     if (window.depth++ == 0) {
         for (int i = 0; i < count; ++i) sendToWindow(screen, areas[i]);
+        ++window.handovers;
     }
     update(screen, count, areas);
     --window.depth;
@@ -140,6 +145,35 @@ TEST_F(WindowTest, EveryFrameLeavesTheWindowShowingTheFrame) {
         EXPECT_EQ(frameAndCountWrongPixels(), 0) << repaint.what;
         EXPECT_TRUE(windowArea(repaint.tile) != before)
             << repaint.what << " not shown in the window";
+    }
+}
+
+// At rest a frame changes nothing the window shows, so it sends nothing:
+// presenting is the dearest part of a frame. A repainted panel is sent once.
+TEST_F(WindowTest, RestingFramesSendNothingToTheWindow) {
+    for (int frame = 0; tilesMoving(&tiles) == 1 && frame < 200; ++frame)
+        renderFrame(screen, &tiles, gameState.tileSpeed);
+    renderFrame(screen, &tiles, gameState.tileSpeed);  // the last step's areas
+    struct Step {
+        const char* what;
+        void (*change)();
+        int handovers;
+    };
+    const Step steps[] = {
+        {"at rest", [] {}, 0},
+        {"clock repainted",
+         [] {
+             gameState.secondsElapsed = 62;
+             paintClock();
+         },
+         1},
+        {"at rest again", [] {}, 0},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        window.handovers = 0;
+        for (int frame = 0; frame < 10; ++frame) renderFrame(screen, &tiles, gameState.tileSpeed);
+        EXPECT_EQ(window.handovers, step.handovers) << step.what;
     }
 }
 

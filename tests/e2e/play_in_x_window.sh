@@ -30,6 +30,9 @@ startXvfb
 # own allocations cannot be told apart.
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=0
+# A UTF-8 locale, as on a desktop: its Compose table is the large one the
+# game tells Xlib to skip, and typing must not notice.
+export LANG=C.UTF-8
 
 shot() { xwd -silent -id "$window" | $convert xwd:- "$work/$1.png" || fail "screenshot $1"; }
 
@@ -90,6 +93,7 @@ differs() {  # differs SHOT_A SHOT_B GEOMETRY: number of differing pixels in tha
         -colorspace Gray -threshold 1% -format "%[fx:int(mean*w*h+.5)]" info:
 }
 gridDiffers() { differs "$1" "$2" 730x206+70+380; }
+clockDiffers() { differs "$1" "$2" 90x32+690+35; }
 
 # Takes screenshot NAME until the check function passes on it, for up to
 # about five seconds: the game moves its tiles at its own pace.
@@ -110,6 +114,7 @@ ANSWER_Y=243
 # Column one holds the three-letter answers ant, apt, art, ... at y 380 + 19 n.
 ANT_Y=380
 APT_Y=399
+ART_Y=418
 
 newGameShown() {
     local i
@@ -139,6 +144,14 @@ reshuffled() {
 # Centre of a button's area in the data directory's config.ini.
 buttonCentre() {
     awk -v key="$1" '$1 == key && $2 == "=" { print int($3 + $5 / 2), int($4 + $6 / 2) }' "$work/run/i18n/t/config.ini"
+}
+rowCleared() {
+    local i
+    for i in 0 1 2 3 4 5 6; do slot "$1" $ANSWER_Y $i empty "after Escape" || return 1; done
+}
+artFound() {
+    local i
+    for i in 0 1 2; do box "$1" $((70 + 18 * i)) $ART_Y white letter "art tried by keypad Enter" || return 1; done
 }
 wrongTyped() {
     local i
@@ -181,6 +194,14 @@ scoreFlashing() { near "$(pixel "$1" 770 83)" 255 196 84; }
 
 launchGame "$work/run" t
 settle start newGameShown
+# Left alone, the game sleeps between frames; they still come, and the
+# window shows the clock counting each second.
+shot resting0
+for i in 1 2 3; do
+    sleep 1.2
+    shot "resting$i"
+    [[ $(clockDiffers "resting$((i - 1))" "resting$i") -gt 0 ]] || fail "the clock stood still at rest"
+done
 
 # Both ways of shuffling move the tiles on screen (seven different letters:
 # a shuffle that keeps the order comes once in thousands of games).
@@ -210,6 +231,9 @@ shot wrongAfter
 [[ $(answerRowDiffers wrong wrongAfter) -eq 0 ]] || fail "after the shake the tiles are not where they were"
 [[ $(gridDiffers found wrongAfter) -eq 0 ]] || fail "a wrong word changed the grid"
 key Escape
+settle cleared rowCleared
+key a r t KP_Enter
+settle art artFound
 
 # A repeated word: its boxes flash, its tiles go back up.
 key a n t

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "display/screen.h"
+#include "env/audiorest.h"
 #include "game/game_fixture.h"
 #include "game/loop.h"
 #include "platform/steadyclock.h"
@@ -252,18 +253,23 @@ TEST_F(LoopTest, FrameFiringIntoAFullQueueArrivesLater) {
 }
 
 // Leaving, by the close event or the quit button, takes the frame timer
-// along: nothing fires into whatever runs next.
+// along: nothing fires into whatever runs next. A frame with nothing
+// playing rests the audio device, and leaving wakes it, which closing it
+// needs.
 TEST_F(LoopTest, LeavingRemovesTheFrameTimer) {
     for (bool byQuitButton : {false, true}) {
         drainEvents();
+        stopAllSounds();
+        pushEvent(SDL_USEREVENT);
         if (byQuitButton) {
             gameState.quitRequested = 1;
-            pushEvent(SDL_USEREVENT);
         } else {
             pushEvent(SDL_QUIT);
         }
         runGameLoop(&answers, tree, video.screen, &tiles);
         EXPECT_EQ(frameTimer.id, nullptr);
+        EXPECT_EQ(audioResting(), 0) << (byQuitButton ? "quit button" : "close event");
+        wakeAudio();
         SDL_Delay(RESTING_FRAME_MS + FIRST_FRAME_MS);
         SDL_Event event;
         int frames = 0;
