@@ -190,6 +190,16 @@ TEST(WordListWords, ReviewedWordsAreInOrOut) {
         {"en_US", "tonne", false},
         {"en_US", "tonnes", false},
         {"en_GB", "tonne", true},
+        {"en_GB", "pita", false},
+        {"en_GB", "pitta", true},
+        {"en_US", "pita", true},
+        {"en_US", "warder", false},
+        {"en_GB", "warder", true},
+        {"en_GB", "funfair", true},
+        {"en_US", "ass", false},
+        {"en_GB", "ass", true},
+        {"en_GB", "randy", false},
+        {"en_US", "randy", false},
         // Everyday English words the sources spell with an accent or only
         // in the plural.
         {"en_GB", "cafe", true},
