@@ -16,13 +16,8 @@ work=$(mktemp -d /tmp/wordtanglery-e2e-XXXXXX)
 keepEvidence() { [[ -z ${WT_E2E_SHOTS:-} ]] || cp "$work"/*.png "$WT_E2E_SHOTS"/ 2>/dev/null; }
 . "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
 
-# One seven-letter word ("painter"), so the grid is known: apt is the
-# second answer, at y 399.
-mkdir -p "$work/run/i18n/t"
-ln -s "$source/data/audio" "$work/run/audio"
-cp "$source/tests/fixtures/onegame/wordlist.txt" "$work/run/i18n/t/"
-ln -s "$source/data/i18n/en_GB/images" "$work/run/i18n/t/images"
-cp "$source/data/i18n/en_GB/config.ini" "$work/run/i18n/t/"
+# The one-seed game: apt is the second answer, at y 399.
+oneGameRun "$source"
 
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=0

@@ -17,12 +17,7 @@ work=$(mktemp -d /tmp/wordtanglery-e2e-XXXXXX)
 keepEvidence() { [[ -z ${WT_E2E_SHOTS:-} ]] || cp "$work"/*.png "$WT_E2E_SHOTS"/ 2>/dev/null; }
 . "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
 
-# The working directory the game expects.
-mkdir -p "$work/run/i18n/t"
-ln -s "$source/data/audio" "$work/run/audio"
-cp "$source/tests/fixtures/onegame/wordlist.txt" "$work/run/i18n/t/"
-ln -s "$source/data/i18n/en_GB/images" "$work/run/i18n/t/images"
-cp "$source/data/i18n/en_GB/config.ini" "$work/run/i18n/t/" 2>/dev/null || true
+oneGameRun "$source"
 
 startXvfb
 
@@ -167,12 +162,18 @@ allTyped() {
     for i in 0 1 2 3 4 5 6; do slot "$1" $ANSWER_Y $i tile "typed painter" || return 1; done
 }
 
-# burst NAME COUNT: COUNT screenshots as fast as they come, for an effect
-# of a few hundred milliseconds, then NAME-1.png ... NAME-COUNT.png.
+# burst NAME MILLISECONDS: screenshots as fast as they come for that long,
+# for an effect of a few hundred milliseconds that a loaded machine may
+# start late; then NAME-1.png ... NAME-$shots.png.
 burst() {
+    local end=$(($(date +%s%3N) + $2))
+    shots=0
+    while (($(date +%s%3N) < end && shots < 60)); do
+        shots=$((shots + 1))
+        xwd -silent -id "$window" >"$work/$1-$shots.xwd"
+    done
     local i
-    for i in $(seq "$2"); do xwd -silent -id "$window" >"$work/$1-$i.xwd"; done
-    for i in $(seq "$2"); do $convert "xwd:$work/$1-$i.xwd" "$work/$1-$i.png" && rm "$work/$1-$i.xwd"; done
+    for i in $(seq "$shots"); do $convert "xwd:$work/$1-$i.xwd" "$work/$1-$i.png" && rm "$work/$1-$i.xwd"; done
 }
 
 # anyShot NAME COUNT CHECK ARGUMENTS...: 0 when CHECK passes on some shot.
@@ -224,8 +225,8 @@ settle wrong wrongTyped
 sleep 0.5
 shot wrong
 xdotool key --window "$window" Return
-burst shake 10
-anyShot shake 10 shaken || fail "a wrong word did not shake the answer row"
+burst shake 1500
+anyShot shake "$shots" shaken || fail "a wrong word did not shake the answer row"
 sleep 0.5
 shot wrongAfter
 [[ $(answerRowDiffers wrong wrongAfter) -eq 0 ]] || fail "after the shake the tiles are not where they were"
@@ -239,16 +240,16 @@ settle art artFound
 key a n t
 settle typed antTyped
 xdotool key --window "$window" Return
-burst repeat 10
-anyShot repeat 10 antFlashing || fail "$problem"
+burst repeat 1500
+anyShot repeat "$shots" antFlashing || fail "$problem"
 settle repeated antFound
 
 # The seven-letter word: the score panel flashes, for the score carries on.
 key p a i n t e r
 settle all allTyped
 xdotool key --window "$window" Return
-burst full 12
-anyShot full 12 scoreFlashing || fail "a seven-letter word did not flash the score panel"
+burst full 1500
+anyShot full "$shots" scoreFlashing || fail "a seven-letter word did not flash the score panel"
 
 click 645 15  # solve
 settle solved solved

@@ -69,6 +69,17 @@ stopXvfb() {
     xvfbPid=
 }
 
+# oneGameRun SOURCE_DIR: $work/run, the working directory of a game in
+# language "t" whose word list has one seven-letter word ("painter", so the
+# grid is known), with the shipped sounds, English images and config.ini.
+oneGameRun() {
+    mkdir -p "$work/run/i18n/t"
+    ln -s "$1/data/audio" "$work/run/audio"
+    cp "$1/tests/fixtures/onegame/wordlist.txt" "$work/run/i18n/t/"
+    ln -s "$1/data/i18n/en_GB/images" "$work/run/i18n/t/images"
+    cp "$1/data/i18n/en_GB/config.ini" "$work/run/i18n/t/"
+}
+
 # launchGame DIR ARGUMENTS...: starts the game in DIR, its output in
 # $work/game.log, and waits for its window ($window).
 launchGame() {
