@@ -222,6 +222,10 @@ TEST(WordListWords, ReviewedWordsAreInOrOut) {
         {"de", "wirble", false},
         {"de", "sammle", true},
         {"de", "laechle", true},
+        // A rare verb's present participle is out, an everyday verb's in.
+        {"de", "aalend", false},
+        {"de", "buhend", false},
+        {"de", "lachend", true},
         // Everyday verbs have their bare imperative, rare ones not.
         {"de", "heul", true},
         {"de", "dusch", true},

@@ -105,6 +105,11 @@ def read_word_file(name):
     return sources.read_blocklist(os.path.join(HERE, name))
 
 
+def as_list(value):
+    """A table entry that holds one form, several or none, as a list."""
+    return value if isinstance(value, list) else [value] if value else []
+
+
 def spelt(form):
     """A verb form as one word: a separable verb's finite form is stored as
     [stem, prefix] and spelt joined only in a subordinate clause."""
@@ -138,7 +143,7 @@ def verb_forms(verbs):
         said.add(fold(infinitive))
         for key in PLAIN_FORMS:
             value = entry.get(key)
-            for form in value if isinstance(value, list) else [value] if value else []:
+            for form in as_list(value):
                 said.add(fold(form))
         for tense, table in entry.items():
             if tense in PLAIN_FORMS or not isinstance(table, dict):
@@ -318,6 +323,11 @@ def read_lexicon():
     lex.rare_casual = {w for w, infinitives in casual.items()
                        if not infinitives & everyday and w not in words_of_their_own
                        and w not in spoken}
+    # A present participle of a verb outside the everyday list that is not
+    # said often is a bookish form ("labend", "aalend"); german-pos-dict
+    # lists every participle as an adjective too, so that cannot tell.
+    lex.rare_casual |= {fold(p) for v, entry in verbs.items() if fold(v) not in everyday
+                        for p in as_list(entry.get("PA1"))} - spoken - lex.common_nouns
     lex.past_stems = {spelt(e["PRT"]["S"]["1"])[0] for e in verbs.values()
                       if isinstance(e.get("PRT"), dict) and "1" in e["PRT"].get("S", {})}
     lex.rule = german_nouns.NounRule(GERMAN_AFF, GERMAN_DIC)
