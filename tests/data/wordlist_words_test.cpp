@@ -372,6 +372,67 @@ TEST(WordListWords, ReviewedWordsAreInOrOut) {
         {"es", "comemos", true},
         {"es", "apio", true},
         {"es", "flan", true},
+        // A weak noun's genitive takes -en, never -s.
+        {"de", "helds", false},
+        {"de", "helden", true},
+        // The elided first person of a rare -eln or -ern verb and its
+        // unelided twin are out; that of a verb said often stays.
+        {"de", "adle", false},
+        {"de", "adele", false},
+        {"de", "fasle", false},
+        {"de", "wirble", false},
+        {"de", "sammle", true},
+        {"de", "laechle", true},
+        // A rare verb's present participle is out, an everyday verb's in.
+        {"de", "aalend", false},
+        {"de", "buhend", false},
+        {"de", "lachend", true},
+        // Everyday verbs have their bare imperative, rare ones not.
+        {"de", "heul", true},
+        {"de", "dusch", true},
+        {"de", "lern", true},
+        {"de", "hemm", false},
+        {"de", "wirb", false},
+        {"de", "atm", false},
+        // Umlauted and derb forms of blocked words.
+        {"de", "fuerze", false},
+        {"de", "rotzt", false},
+        {"de", "rotzte", false},
+        // Everyday words the sources miss.
+        {"de", "labern", true},
+        {"de", "hiesse", true},
+        {"de", "laeden", true},
+        {"de", "sense", true},
+        // Plurals of nouns that do not change, Tuscan forms, the literary
+        // passato remoto (first person, or the third read without its
+        // accent) and vulgar or scatological words.
+        {"it", "comi", false},
+        {"it", "dacie", false},
+        {"it", "spenge", false},
+        {"it", "velai", false},
+        {"it", "vagi", false},
+        {"it", "reperi", false},
+        {"it", "cesso", false},
+        {"it", "cacca", false},
+        {"it", "cagato", false},
+        {"it", "fottevi", false},
+        {"it", "cessi", true},
+        {"it", "fiori", true},
+        {"it", "capi", true},
+        // Nouns conjugated as verbs, adjectives taken for verbs.
+        {"it", "affi", false},
+        {"it", "lunato", false},
+        // Forms of frequent words, seeds among them, and everyday words
+        // the sources miss.
+        {"it", "inverte", true},
+        {"it", "tamponi", true},
+        {"it", "ciclopi", true},
+        {"it", "sciamo", true},
+        {"it", "minato", true},
+        {"it", "ceci", true},
+        {"it", "acne", true},
+        {"it", "rode", true},
+        {"it", "librai", true},
     };
     std::map<std::string, std::set<std::string>> lists;
     for (const auto& c : cases) {

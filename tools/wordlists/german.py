@@ -75,6 +75,11 @@ PLAIN_FORMS = ("INF", "PA1", "PA2", "EIZ")
 # ("komm", "gehst") but stumbles on them for the others. Which verbs are
 # everyday is a reviewed list.
 CASUAL_PERSONS = {"PRÄ": ("S2",), "PRT": ("S2",), "IMP": ("S",)}
+# A verb in -eln or -ern elides its e in the first person ("ich adle",
+# "ich fasle", also the subjunctive "er adle"): said of the verbs of every
+# day ("ich sammle"), a stumble for the others.
+ELIDING_ENDINGS = ("eln", "ern")
+ELIDED_PERSONS = {"PRÄ": ("S1",), "KJ1": ("S1", "S3")}
 EVERYDAY_VERBS = "common-verbs-de.txt"
 # hunspell stores a word of its own as a stem, bare ("weil", "statt",
 # "prost") or with adjective, "un-" and compounding flags ("bang/A",
@@ -100,6 +105,11 @@ def read_word_file(name):
     return sources.read_blocklist(os.path.join(HERE, name))
 
 
+def as_list(value):
+    """A table entry that holds one form, several or none, as a list."""
+    return value if isinstance(value, list) else [value] if value else []
+
+
 def spelt(form):
     """A verb form as one word: a separable verb's finite form is stored as
     [stem, prefix] and spelt joined only in a subordinate clause."""
@@ -108,20 +118,32 @@ def spelt(form):
     return fold(form), False
 
 
+def bare_imperative(stem, infinitive):
+    """Whether the imperative is said without its e ("mach", "heul",
+    "lern"): not when the stem ends in d or t ("rede"), in m or n after a
+    plosive ("atme", "ordne") or in a vowel ("knie"), nor for an -eln or
+    -ern verb ("sammle")."""
+    return (stem + "en" == infinitive and not stem.endswith(("d", "t"))
+            and not (stem[-1:] in ("m", "n") and stem[-2:-1] not in VOWELS | set("hlmnr"))
+            and stem[-1] not in VOWELS)
+
+
 def verb_forms(verbs):
     """(forms a player says, other forms, the infinitives of each finite
-    form, the infinitives of each casual form) over all verbs. A casual
-    form is the bare singular imperative ("zerreib" beside "zerreibe") or a
-    du form of the present or past ("raust", "rautest") that is no other
-    person's form ("mixt" is also "er mixt")."""
-    said, unsaid, plain = set(), set(), set()
+    form, the infinitives of each casual form, the bare singular
+    imperatives) over all verbs. A casual form is the bare singular
+    imperative ("zerreib" beside "zerreibe"), a du form of the present or
+    past ("raust", "rautest") or the elided first person of an -eln or -ern
+    verb ("adle") that is no other person's form ("mixt" is also "er
+    mixt")."""
+    said, unsaid, plain, imperatives = set(), set(), set(), set()
     finite = collections.defaultdict(set)
     casual = collections.defaultdict(set)
     for infinitive, entry in verbs.items():
         said.add(fold(infinitive))
         for key in PLAIN_FORMS:
             value = entry.get(key)
-            for form in value if isinstance(value, list) else [value] if value else []:
+            for form in as_list(value):
                 said.add(fold(form))
         for tense, table in entry.items():
             if tense in PLAIN_FORMS or not isinstance(table, dict):
@@ -141,14 +163,21 @@ def verb_forms(verbs):
                     # A separable verb's imperative is spelt apart ("bau
                     # ab"); the joined "abbaue" is a subordinate clause's.
                     separable_imperative = tense == "IMP" and entry.get("hasPrefix")
-                    casual_person = number + person in CASUAL_PERSONS.get(tense, ())
+                    casual_person = number + person in CASUAL_PERSONS.get(tense, ()) or (
+                        infinitive.endswith(ELIDING_ENDINGS)
+                        and number + person in ELIDED_PERSONS.get(tense, ()))
                     if casual_person and not separable_imperative:
                         casual[word].add(fold(infinitive))
+                        if tense == "IMP":
+                            imperatives.add(word)
                         if tense == "IMP" and word.endswith("e"):
                             casual[word[:-1]].add(fold(infinitive))
+                            if bare_imperative(word[:-1], fold(infinitive)):
+                                imperatives.add(word[:-1])
                     elif common:
                         plain.add(word)
-    return said, unsaid - said, finite, {w: i for w, i in casual.items() if w not in plain}
+    casual = {w: i for w, i in casual.items() if w not in plain}
+    return said, unsaid - said, finite, casual, imperatives
 
 
 def noun_forms(nouns, infinitives):
@@ -159,6 +188,12 @@ def noun_forms(nouns, infinitives):
     forms, rare = set(), set()
     for lemma, entry in nouns.items():
         forms.add(fold(lemma))
+        # wngerman gives nearly every noun a genitive in -s or -es, but a
+        # weak noun, masculine, takes -en ("des Helden"): "Helds" is wrong.
+        cases = entry.get("GEN")
+        genitive = cases.get("SIN") if isinstance(cases, dict) else None
+        if entry.get("G") == "M" and isinstance(genitive, str) and genitive.endswith("n"):
+            rare.update(fold(lemma + ending) for ending in ("s", "es"))
         # An infinitive used as a noun is neuter and has no plural; "der
         # Regen" and "das Eisen" (plural Eisen) are nouns of their own.
         verbal = (fold(lemma) in infinitives and entry.get("G") == "N"
@@ -231,6 +266,9 @@ def rare_shape(word, verbs, past_stems, adjectives, spelt_words):
     knows that its tables spell otherwise ("jucktet", "littst")."""
     if word.endswith("re") and (word[:-2] + "ern" in verbs or word[:-2] + "ern" in spelt_words):
         return True
+    # The unelided first person of an -eln verb, "ich adele" for "adle".
+    if word.endswith("ele") and word[:-1] + "n" in verbs:
+        return True
     if word.endswith("st") and (word[:-2] in adjectives or word[:-3] in adjectives):
         return True
     # "du stakest" beside "du stakst": the subjunctive's e.
@@ -264,7 +302,7 @@ def read_lexicon():
     verbs = read_json(VERBS)
     adjectives = read_json(ADJECTIVES)
     lex = types.SimpleNamespace()
-    lex.said, lex.unsaid, lex.finite, casual = verb_forms(verbs)
+    lex.said, lex.unsaid, lex.finite, casual, imperatives = verb_forms(verbs)
     lex.infinitives = {fold(v) for v in verbs}
     lex.common_nouns, lex.rare_nouns = noun_forms(nouns, lex.infinitives)
     adjective_spellings = adjective_forms(adjectives)
@@ -275,15 +313,28 @@ def read_lexicon():
     lex.adjectives = {fold(a) for a in adjectives} | {
         w for w in lex.lower_words if w + "er" in lex.lower_words and w + "ere" in lex.lower_words}
     everyday = read_word_file(EVERYDAY_VERBS)
+    # A casual form said often stays whatever its verb ("ich sammle",
+    # "ich lächle").
+    spoken = {fold(w) for w in read_json(SPOKEN)}
     # "mal" is also a noun, "irre" an adjective and "weil" a conjunction:
     # such words stay.
     words_of_their_own = (lex.common_nouns | adjective_spellings | lex.adjectives
                           | stems_of_their_own(GERMAN_DIC))
     lex.rare_casual = {w for w, infinitives in casual.items()
-                       if not infinitives & everyday and w not in words_of_their_own}
+                       if not infinitives & everyday and w not in words_of_their_own
+                       and w not in spoken}
+    # A present participle of a verb outside the everyday list that is not
+    # said often is a bookish form ("labend", "aalend"); german-pos-dict
+    # lists every participle as an adjective too, so that cannot tell.
+    lex.rare_casual |= {fold(p) for v, entry in verbs.items() if fold(v) not in everyday
+                        for p in as_list(entry.get("PA1"))} - spoken - lex.common_nouns
     lex.past_stems = {spelt(e["PRT"]["S"]["1"])[0] for e in verbs.values()
                       if isinstance(e.get("PRT"), dict) and "1" in e["PRT"].get("S", {})}
     lex.rule = german_nouns.NounRule(GERMAN_AFF, GERMAN_DIC)
+    # wngerman lacks the bare imperative of some verbs ("heul", "dusch"
+    # beside "mach", "sag"): the tables give it for the everyday verbs.
+    lex.everyday_imperatives = {w for w, infinitives in casual.items()
+                                if infinitives & everyday and w in imperatives}
     lex.thesaurus = thesaurus_nouns(THESAURUS)
     return lex
 
@@ -342,6 +393,7 @@ def words():
         # A "word" without a vowel is an unmarked abbreviation (bzw, kwh).
         if VOWELS & set(folded) and not unguessable(word, folded):
             result.add(folded)
+    result |= {w for w in lex.everyday_imperatives if VOWELS & set(w)}
     result = {w for w in result if not wrong_genitive(w, result)}
     seeds = frequent_seeds()
     result = {w for w in result if len(w) < sources.MAX_LETTERS or w in seeds}

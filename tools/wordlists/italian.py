@@ -56,6 +56,14 @@ PRONOUN_MOODS = ("inf", "ger")
 # The present participle is an adjective or noun when in use ("cantante"),
 # and witalian lists those; as a verb form ("ridante") it is bookish.
 BOOKISH = (("part", "pres"),)
+# hunspell-it marks every verb with the flag I ("velare/ALKhlI"); "affare/STq"
+# is a noun although its ending is a verb's. O, o, Q, R and S make the plural
+# and the other gender of a noun or adjective ("cece/S": ceci).
+VERB_FLAG = "I"
+INFLECTION_FLAGS = set("OoQRS")
+# Adjectives said often whose rare verb hunspell-it also spells ("lunare":
+# to bend like a crescent): the counts are the adjective's.
+ADJECTIVES_NOT_VERBS = {"alare", "lunare", "solare", "stellare"}
 HERE = os.path.dirname(os.path.abspath(__file__))
 VOWELS = "aeiou"
 
@@ -65,26 +73,32 @@ def read_word_file(name):
 
 
 def noun_forms():
-    """Singular and plural of morph-it's common nouns, lower-case ones only
-    (a capital marks a name or an abbreviation)."""
+    """(singular and plural of morph-it's common nouns, lower-case ones only
+    (a capital marks a name or an abbreviation), the singular of each
+    form)."""
     with open(npm_data.data_file(*NOUNS), encoding="utf-8") as stream:
         nouns = json.load(stream)
-    forms = set()
+    singulars = {}
     for lemma, entry in nouns.items():
         for form in (lemma, entry.get("P")):
             if form and form.islower() and not sources.NOT_A_WORD.search(form):
-                forms.add(sources.fold_letters(form))
-    return forms
+                singulars.setdefault(sources.fold_letters(form), set()).add(
+                    sources.fold_letters(lemma))
+    return set(singulars), singulars
 
 
-def verb_forms():
+def verb_forms(everyday, plain_spellings):
     """(forms in use by infinitive, literary forms that are no other form)
-    over all verbs."""
+    over all verbs. The third person of the passato remoto that ends in an
+    accent ("reperì", "vagì") loses it on the tiles and reads as no word,
+    unless the verb is one said every day ("capì") or the spelling without
+    the accent is a word too ("fiori", "sono")."""
     with open(npm_data.data_file(*VERBS), encoding="utf-8") as stream:
         verbs = json.load(stream)
     used, literary = {}, set()
     for infinitive, entry in verbs.items():
-        forms_in_use = used.setdefault(sources.fold_letters(infinitive), set())
+        plain_infinitive = sources.fold_letters(infinitive)
+        forms_in_use = used.setdefault(plain_infinitive, set())
         for mood, tenses in entry.items():
             if mood in PRONOUN_MOODS:
                 continue
@@ -95,7 +109,10 @@ def verb_forms():
                 for person, form in (forms.items() if isinstance(forms, dict)
                                      else [("", forms)]):
                     folded = sources.fold_letters(form)
-                    (literary if rare and person in LITERARY_PAST
+                    lost_accent = (person == "S3" and folded != form
+                                   and plain_infinitive not in everyday
+                                   and folded not in plain_spellings)
+                    (literary if rare and (person in LITERARY_PAST or lost_accent)
                      else forms_in_use).add(folded)
     return used, literary - set().union(*used.values())
 
@@ -106,10 +123,12 @@ def read_json(package):
 
 
 def frequent_words():
-    """Words said often, or written often, that are not names."""
-    ranked = read_json(SPOKEN) + read_json(WRITTEN)[:WRITTEN_RANK]
+    """(words said often, or written often, that are not names; the words
+    said often)."""
+    spoken = {fold(w) for w in read_json(SPOKEN)}
     names = {fold(n) for n in read_json(FIRST_NAMES) + read_json(LAST_NAMES)}
-    return {fold(w) for w in ranked} - names
+    written = {fold(w) for w in read_json(WRITTEN)[:WRITTEN_RANK]}
+    return (spoken | written) - names, spoken - names
 
 
 def fold(word):
@@ -117,9 +136,20 @@ def fold(word):
 
 
 def hunspell_words():
-    """The words hunspell-it spells: its entries and every form its suffix
-    rules make of them."""
-    return {fold(w) for w in hunspell.suffix_words(ITALIAN_AFF, ITALIAN_DIC) if w}
+    """(the words hunspell-it spells: its entries and every form its suffix
+    rules make of them; the entries of each plural or gender form of a noun
+    or adjective; the entries that are verbs)."""
+    suffixes = hunspell.read_suffixes(ITALIAN_AFF)
+    entries, verbs = {}, set()
+    for stem, flags in hunspell.read_stems(ITALIAN_DIC):
+        if VERB_FLAG in flags:
+            verbs.add(fold(stem))
+            continue
+        inflections = "".join(f for f in flags if f in INFLECTION_FLAGS)
+        for form, _ in [(stem, "")] + list(hunspell.apply_suffixes(stem, inflections, suffixes)):
+            entries.setdefault(fold(form), set()).add(fold(stem))
+    spelt = {fold(w) for w in hunspell.suffix_words(ITALIAN_AFF, ITALIAN_DIC) if w}
+    return spelt, entries, verbs
 
 
 def morph_it_licence():
@@ -131,22 +161,48 @@ def morph_it_licence():
     return text[start:text.index("AKNOWLEDGMENTS", start)].rstrip() + "\n"
 
 
+def is_verb(infinitive, witalian, entries, hunspell_verbs):
+    """Whether an infinitive of the verb tables is a verb in use. The
+    tables also conjugate nouns and adjectives ("affare", "solare"), which
+    a frequency count cannot tell from a verb: an infinitive hunspell-it
+    spells as a noun or adjective must be a verb to it as well, and in
+    witalian."""
+    if infinitive in ADJECTIVES_NOT_VERBS:
+        return False
+    if infinitive in entries:
+        return infinitive in hunspell_verbs and infinitive in witalian
+    return infinitive in witalian or infinitive in hunspell_verbs
+
+
 def words():
-    witalian = {sources.fold_letters(w) for w in sources.read_lines(ITALIAN)
+    spellings = set(sources.read_lines(ITALIAN))
+    witalian = {sources.fold_letters(w) for w in spellings
                 # Italian writes only names with a capital.
                 if not sources.NOT_A_WORD.search(w) and not w[0].isupper()}
-    spelt = hunspell_words()
-    nouns = noun_forms()
-    used, literary = verb_forms()
-    frequent = frequent_words()
+    spelt, entries, hunspell_verbs = hunspell_words()
+    nouns, singulars = noun_forms()
+    frequent, spoken = frequent_words()
+    used, literary = verb_forms(spoken, spellings)
     found = witalian | nouns
-    # witalian lacks forms of everyday verbs ("davi" of "dare").
+    # Every form of a word in use is known ("tamponi" of "tampone",
+    # "inverte" of "invertire") even when the form itself is rare in the
+    # counts: a noun or adjective said or written often, a verb said often
+    # (the written counts rank the forms of verbs of every register).
+    lemmas = {w: (singulars.get(w, set()) | entries.get(w, set())) & frequent for w in found}
+    # witalian lacks forms of everyday verbs ("davi" of "dare") and some
+    # verbs ("sciare").
     for infinitive, forms in used.items():
-        if infinitive in witalian and infinitive in frequent:
+        if infinitive in frequent and is_verb(infinitive, witalian, entries, hunspell_verbs):
             found |= forms
+            if infinitive in spoken:
+                for form in forms:
+                    lemmas.setdefault(form, set()).add(infinitive)
     found = {w for w in found if w in witalian or w in spelt}
     added = read_word_file("add-it.txt")
     dropped = read_word_file("drop-it.txt")
-    # "notai" is "I noted" in verse and the plural of "notaio" every day.
-    found = {w for w in found if len(w) < sources.MAX_LETTERS or w in frequent}
-    return {w for w in found if w[-1] in VOWELS} - (literary - nouns) - dropped | added
+    found = {w for w in found if len(w) < sources.MAX_LETTERS or w in frequent
+             or lemmas.get(w)}
+    # "notai" is "I noted" in verse and the plural of "notaio" every day;
+    # "velai" is "I veiled" and the plural of "velaio", whom no one names.
+    nouns_in_use = {w for w in nouns if w in frequent or singulars[w] & frequent}
+    return {w for w in found if w[-1] in VOWELS} - (literary - nouns_in_use) - dropped | added
