@@ -351,6 +351,33 @@ TEST(WordListWords, ReviewedWordsAreInOrOut) {
         {"fr", "gerbe", true},
         {"fr", "baiser", true},
         {"fr", "pet", true},
+        {"fr", "foutres", false},
+        // English words players call English, while the loans in daily
+        // use stay; rare short words.
+        {"fr", "green", false},
+        {"fr", "fulls", false},
+        {"fr", "parking", true},
+        {"fr", "ticket", true},
+        {"fr", "tao", false},
+        {"fr", "ais", false},
+        // The passé simple's je and tu of a verb only, a plural in s of a
+        // word whose plural takes an x, and at a seed's length the nous
+        // and vous forms of a rare verb, while those of a frequent verb
+        // and plurals in s of nouns stay.
+        {"fr", "fis", false},
+        {"fr", "chumes", false},
+        {"fr", "feus", false},
+        {"fr", "souliez", false},
+        {"fr", "parliez", true},
+        {"fr", "soles", true},
+        {"fr", "jeux", true},
+        // Every form of a verb whose forms films show too few of, and
+        // everyday nouns.
+        {"fr", "optera", true},
+        {"fr", "brodait", true},
+        {"fr", "omet", true},
+        {"fr", "verrues", true},
+        {"fr", "bottine", true},
         // Names and abbreviations that hunspell spells lower-case, vulgar
         // words and slurs.
         {"es", "juan", false},

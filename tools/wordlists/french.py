@@ -59,6 +59,14 @@ PARTICIPLES = "GKW"
 # ("il mangea"); the first and second ("mangeâmes") and the imperfect
 # subjunctive are written, not said. Persons count from 0 (je) to 5 (ils).
 WRITTEN_PERSONS = {"J": (0, 1, 3, 4), "T": (0, 1, 2, 3, 4, 5)}
+# The nous and vous forms of the imperfect, the present subjunctive and
+# the conditional: said of the verbs a player uses every day ("parliez"),
+# and of a rarer verb read as a slip for another word ("souliez", of
+# soûler, for "soulier"). At the length of a seed, where the player sees
+# the word itself, such a form needs films to say it or its verb often.
+SEED_PERSONS = {"I": (3, 4), "S": (3, 4), "C": (3, 4)}
+# A verb whose infinitive is among the words films say most, by rank.
+FREQUENT_VERB_RANK = 8000
 # A plural or a feminine of a word films say: "bleu" -> "bleus", "bleue",
 # "bleues"; "jeu" -> "jeux".
 FORM_ENDINGS = ("s", "x", "e", "es")
@@ -77,11 +85,12 @@ def spellings(word):
 
 def verb_tables():
     """Each verb's spoken forms as written (with accents) by infinitive,
-    and the folded written forms that are no spoken form of any verb."""
+    the folded written forms that are no spoken form of any verb, and the
+    infinitives of each folded form of SEED_PERSONS."""
     with open(npm_data.data_file(*VERBS), encoding="utf-8") as stream:
         verbs = json.load(stream)
     said = collections.defaultdict(set)
-    written = set()
+    written, seed_persons = set(), collections.defaultdict(set)
     for infinitive, tenses in verbs.items():
         for tense, forms in tenses.items():
             if infinitive in INFINITIVE_VERBS and tense not in PARTICIPLES:
@@ -89,18 +98,21 @@ def verb_tables():
             for person, form in enumerate(forms):
                 if not form or form == "NA":
                     continue
+                if person in SEED_PERSONS.get(tense, ()):
+                    seed_persons[spoken.plain_letters(form)].add(spoken.plain_letters(infinitive))
                 if person in WRITTEN_PERSONS.get(tense, ()):
                     written.add(spoken.plain_letters(form))
                 # "Niions", "riiez": right, and read as a slip of the keys.
                 elif "ii" not in form:
                     said[infinitive].add(form)
     spoken_forms = {spoken.plain_letters(f) for forms in said.values() for f in forms}
-    return said, written - spoken_forms
+    return said, written - spoken_forms, seed_persons
 
 
 def read_spelling_dictionary():
     """(the folded words that hunspell-fr's dictionary spells with a
-    capital, the infinitives it also spells as a word of another kind)."""
+    capital, the infinitives it also spells as a word of another kind, the
+    folded words it holds as no verb)."""
     names, other_kinds = set(), collections.defaultdict(set)
     with open(SPELLING + ".dic", encoding="utf-8") as stream:
         next(stream)  # the number of entries
@@ -110,7 +122,8 @@ def read_spelling_dictionary():
                 names.add(spoken.plain_letters(stem))
             elif stem:
                 other_kinds[stem].add("verb" if " po:v" in rest else "other")
-    return names, {w for w, kinds in other_kinds.items() if "other" in kinds}
+    not_verbs = {w for w, kinds in other_kinds.items() if "other" in kinds}
+    return names, not_verbs, {spoken.plain_letters(w) for w in not_verbs}
 
 
 def used_verbs(verbs, said, not_only_verbs):
@@ -138,19 +151,28 @@ def words():
     added = read_word_file("add-fr.txt")
     dropped = read_word_file("drop-fr.txt")
     said = (set(ranks) | added) - dropped
-    verbs, written = verb_tables()
-    names, not_only_verbs = read_spelling_dictionary()
+    verbs, written, seed_persons = verb_tables()
+    names, not_only_verbs, not_verbs = read_spelling_dictionary()
     blocked = read_word_file("blocklist-fr.txt")
     # A vulgar verb ("branler") or a dropped one gives no forms.
     verbs = {i: f for i, f in verbs.items() if spoken.plain_letters(i) not in blocked | dropped}
     verb_forms = set().union(*used_verbs(verbs, said, not_only_verbs))
-    # A written form that films say is a word of its own as well:
-    # "contrat" is also "qu'il contrât", "vins" also "je vins".
+    # A written form that films say is kept when it is a word of another
+    # kind as well: "contrat" is also "qu'il contrât", "vins" also "je
+    # vins"; "fis" and "fus" are only verbs.
+    other_words = not_verbs | spoken.regular_forms(dictionary, not_verbs, FORM_ENDINGS)
+    # A word whose plural takes an x takes no s: "feus" is no plural of
+    # "feu", unless films say it.
+    odd_plurals = {w for w in dictionary
+                   if w.endswith("us") and w[:-1] + "x" in dictionary} - said
     candidates = {w for w in dictionary & (said | spoken.regular_forms(dictionary, said, FORM_ENDINGS))
-                  if w not in written or w in said}
+                  if (w not in written or (w in said and w in other_words)) and w not in odd_plurals}
     to_check = {s for w in candidates for v in written_as[w] for s in spellings(v)} | verb_forms
     right = spellchecked.spelt_right(to_check, [SPELLING])
     kept = {w for w in candidates if any(spellings(v) & right for v in written_as[w])}
     kept -= names - read_word_file("names-fr.txt")
     kept |= dictionary & {spoken.plain_letters(f) for f in verb_forms & right}
+    kept -= {w for w, infinitives in seed_persons.items()
+             if len(w) == sources.MAX_LETTERS and w not in said | other_words
+             and min(ranks.get(i, len(ranks)) for i in infinitives) > FREQUENT_VERB_RANK}
     return (kept - dropped) | added
