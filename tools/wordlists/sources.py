@@ -50,18 +50,30 @@ def playable(word):
 
 
 def read_blocklist(path):
-    """Words of a blocklist file: one a line, '#' starts a comment."""
-    words = set()
+    """Words of a word file: one a line, '#' starts a comment.
+
+    A vulgar verb or noun comes in many forms, and a list of them misses
+    some ("furzt" but not "furzte"). So a line "forms: e en t te" names the
+    endings of the file's language, and an entry "furz+" stands for every
+    form the stem makes with them (furze, furzen, furzt, furzte), not for
+    the bare stem, which may be an innocent word ("voegel" beside
+    "voegel+")."""
+    words, stems, endings = set(), set(), set()
     with open(path, encoding="utf-8") as stream:
         for number, line in enumerate(stream, 1):
-            word = line.split("#", 1)[0].strip()
-            if not word:
+            entry = line.split("#", 1)[0].strip()
+            if entry.startswith("forms:"):
+                endings.update(entry[len("forms:"):].split())
                 continue
-            if re.fullmatch(r"[a-z]+", word) is None:
-                raise SystemExit("%s:%d: not a lower-case a-z word: %r"
-                                 % (path, number, word))
-            words.add(word)
-    return words
+            if not entry:
+                continue
+            if re.fullmatch(r"[a-z]+\+?", entry) is None:
+                raise SystemExit("%s:%d: not a lower-case a-z word or stem+: %r"
+                                 % (path, number, entry))
+            (stems if entry.endswith("+") else words).add(entry.rstrip("+"))
+    if stems and not endings:
+        raise SystemExit("%s: stems but no \"forms:\" line" % path)
+    return words | {stem + ending for stem in stems for ending in endings}
 
 
 def finish(words, blocklist):
