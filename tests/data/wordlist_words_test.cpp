@@ -316,6 +316,42 @@ TEST(WordListWords, ReviewedWordsAreInOrOut) {
         {"es", "comemos", true},
         {"es", "apio", true},
         {"es", "flan", true},
+        // Every tense of a verb said often, but no future subjunctive and
+        // no "vos" forms that read as misspelt "tú" forms.
+        {"es", "cosen", true},
+        {"es", "tendia", true},
+        {"es", "atendi", true},
+        {"es", "amaron", true},
+        {"es", "dejares", false},
+        {"es", "fueres", false},
+        {"es", "pensa", false},
+        // Past subjunctives of rare verbs that read as doubled plurals, and
+        // plurals that the dictionary makes of plurals or invariable words.
+        {"es", "fosases", false},
+        {"es", "gafases", false},
+        {"es", "buzoses", false},
+        {"es", "aliases", false},
+        // Feminines and plurals of words said often; everyday words added
+        // by hand bring their forms.
+        {"es", "cinica", true},
+        {"es", "aptas", true},
+        {"es", "tejas", true},
+        {"es", "ocres", true},
+        {"es", "lijas", true},
+        {"es", "aso", true},
+        {"es", "peora", false},
+        {"es", "veer", false},
+        // Every form of a vulgar verb, and vulgar nouns.
+        {"es", "jodiste", false},
+        {"es", "joderte", false},
+        {"es", "follen", false},
+        {"es", "cagases", false},
+        {"es", "mearas", false},
+        {"es", "putada", false},
+        {"es", "boludo", false},
+        {"es", "tetas", false},
+        {"es", "folleto", true},
+        {"es", "escogi", true},
     };
     std::map<std::string, std::set<std::string>> lists;
     for (const auto& c : cases) {
