@@ -46,7 +46,7 @@ NOUN_FLAGS = "SG"
 # said this often; a noun or adjective is inflected when any of its forms
 # is. The past subjunctive ("cosiese") is kept for the verbs said most.
 # More would crowd the seeds past the answers a game can show.
-VERB_RANK = 15000
+VERB_RANK = 40000
 NOUN_RANK = WORD_RANK
 PAST_RANK = 5000
 
@@ -104,6 +104,25 @@ def voseo_forms(lemma):
     return {stem + vowel, stem + vowel + "s"} if vowel else set()
 
 
+def said_apart(forms):
+    """The forms of a verb told apart when judging whether films say it: a
+    form and the same with "-s" ("desgracia", "desgracias") may be a noun
+    and its plural, and the four forms of a participle ("frustrado",
+    "frustradas") an adjective, so each such group counts once."""
+    apart = set()
+    for form in forms:
+        form = form[:-1] if form.endswith("s") else form
+        apart.add(form[:-1] + "o" if form.endswith(("ada", "ida")) else form)
+    return apart
+
+
+def shows_verb(lemma, said, noun_lemmas):
+    """Whether the forms of a verb that films say show that they say the
+    verb: its infinitive, unless a noun or adjective is spelt so
+    ("angular"), or two forms told apart."""
+    return (lemma in said and lemma not in noun_lemmas) or len(said_apart(said)) >= 2
+
+
 def spoken_forms(lemma, forms, ranks, frequent_rank):
     """The forms of a verb a player uses, or nothing when the verb is not
     said in films: the future subjunctive ("cosieres") is only written, an
@@ -159,7 +178,7 @@ def words():
             # One form said alone may be a word the dictionary lacks
             # ("pretexto" is only a form of "pretextar" there).
             ranks_seen = {f: r for f, r in ranks_seen.items() if r < VERB_RANK}
-            if lemma not in ranks_seen and len(ranks_seen) < 2:
+            if not shows_verb(lemma, ranks_seen, noun_lemmas):
                 ranks_seen = {}
         else:
             ranks_seen = {f: ranks[f] for f in forms if ranks.get(f, NOUN_RANK) < NOUN_RANK}
