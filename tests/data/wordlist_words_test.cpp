@@ -352,6 +352,28 @@ TEST(WordListWords, ReviewedWordsAreInOrOut) {
         {"es", "tetas", false},
         {"es", "folleto", true},
         {"es", "escogi", true},
+        // Verbs the films say only now and then get their tenses, and
+        // everyday verbs they never say are added with theirs; a verb shown
+        // only by a participle, a noun and its plural or a noun spelt like
+        // its infinitive stays out, and so do rare forms and feminines.
+        {"es", "traman", true},
+        {"es", "ceso", true},
+        {"es", "optas", true},
+        {"es", "tosimos", true},
+        {"es", "amarran", true},
+        {"es", "narran", true},
+        {"es", "rallas", true},
+        {"es", "tramares", false},
+        {"es", "trufan", false},
+        {"es", "solean", false},
+        {"es", "angula", false},
+        {"es", "escobo", false},
+        {"es", "moremos", false},
+        {"es", "osad", false},
+        {"es", "ierro", false},
+        {"es", "azula", false},
+        {"es", "huesa", false},
+        {"es", "lora", false},
     };
     std::map<std::string, std::set<std::string>> lists;
     for (const auto& c : cases) {

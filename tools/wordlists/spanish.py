@@ -42,10 +42,12 @@ COPYRIGHT = "/usr/share/doc/hunspell-es/copyright"
 # ("cosiéndolo") or derive other words ("cosedura").
 VERB_FLAGS = "REIXD"
 NOUN_FLAGS = "SG"
-# A verb is conjugated when its infinitive, or two forms only it has, are
-# said this often; a noun or adjective is inflected when any of its forms
-# is. The past subjunctive ("cosiese") is kept for the verbs said most.
-# More would crowd the seeds past the answers a game can show.
+# A verb is conjugated when the ranked list shows it anywhere in its
+# 39,799 words (shows_verb): most verbs an adult uses are said there
+# ("toser", "remar", "tramar"), and seeds stay playable with their forms.
+# A noun or adjective is inflected when any of its forms is in the first
+# NOUN_RANK. The past subjunctive ("cosiese") is kept for the verbs said
+# most.
 VERB_RANK = 40000
 NOUN_RANK = WORD_RANK
 PAST_RANK = 5000
