@@ -355,7 +355,8 @@ TEST(WordListWords, ReviewedWordsAreInOrOut) {
         // Verbs the films say only now and then get their tenses, and
         // everyday verbs they never say are added with theirs; a verb shown
         // only by a participle, a noun and its plural or a noun spelt like
-        // its infinitive stays out, and so do rare forms and feminines.
+        // its infinitive stays out, and so do rare forms and feminines and
+        // the past subjunctive of a verb added by hand.
         {"es", "traman", true},
         {"es", "ceso", true},
         {"es", "optas", true},
@@ -363,6 +364,8 @@ TEST(WordListWords, ReviewedWordsAreInOrOut) {
         {"es", "amarran", true},
         {"es", "narran", true},
         {"es", "rallas", true},
+        {"es", "vetan", true},
+        {"es", "datase", false},
         {"es", "tramares", false},
         {"es", "trufan", false},
         {"es", "solean", false},

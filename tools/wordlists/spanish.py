@@ -172,7 +172,9 @@ def words():
         if spoken.plain_letters(lemma) in dropped:
             continue
         if spoken.plain_letters(lemma) in added:
-            ranks_seen = {f: ranks.get(f, WORD_RANK) for f in forms}
+            # Films rarely say a word added by hand, whatever nouns share
+            # its forms ("dato" of datar): no past subjunctive ("datase").
+            ranks_seen = dict.fromkeys(forms, WORD_RANK)
         elif is_verb:
             ranks_seen = {f: ranks[f] for f in forms
                           if f in ranks and spelling[spoken.plain_letters(f)] == f
