@@ -460,6 +460,67 @@ TEST(WordListWords, ReviewedWordsAreInOrOut) {
         {"it", "acne", true},
         {"it", "rode", true},
         {"it", "librai", true},
+        // Every tense of a verb said often, but no future subjunctive and
+        // no "vos" forms that read as misspelt "tú" forms.
+        {"es", "cosen", true},
+        {"es", "tendia", true},
+        {"es", "atendi", true},
+        {"es", "amaron", true},
+        {"es", "dejares", false},
+        {"es", "fueres", false},
+        {"es", "pensa", false},
+        // Past subjunctives of rare verbs that read as doubled plurals, and
+        // plurals that the dictionary makes of plurals or invariable words.
+        {"es", "fosases", false},
+        {"es", "gafases", false},
+        {"es", "buzoses", false},
+        {"es", "aliases", false},
+        // Feminines and plurals of words said often; everyday words added
+        // by hand bring their forms.
+        {"es", "cinica", true},
+        {"es", "aptas", true},
+        {"es", "tejas", true},
+        {"es", "ocres", true},
+        {"es", "lijas", true},
+        {"es", "aso", true},
+        {"es", "peora", false},
+        {"es", "veer", false},
+        // Every form of a vulgar verb, and vulgar nouns.
+        {"es", "jodiste", false},
+        {"es", "joderte", false},
+        {"es", "follen", false},
+        {"es", "cagases", false},
+        {"es", "mearas", false},
+        {"es", "putada", false},
+        {"es", "boludo", false},
+        {"es", "tetas", false},
+        {"es", "folleto", true},
+        {"es", "escogi", true},
+        // Verbs the films say only now and then get their tenses, and
+        // everyday verbs they never say are added with theirs; a verb shown
+        // only by a participle, a noun and its plural or a noun spelt like
+        // its infinitive stays out, and so do rare forms and feminines and
+        // the past subjunctive of a verb added by hand.
+        {"es", "traman", true},
+        {"es", "ceso", true},
+        {"es", "optas", true},
+        {"es", "tosimos", true},
+        {"es", "amarran", true},
+        {"es", "narran", true},
+        {"es", "rallas", true},
+        {"es", "vetan", true},
+        {"es", "datase", false},
+        {"es", "tramares", false},
+        {"es", "trufan", false},
+        {"es", "solean", false},
+        {"es", "angula", false},
+        {"es", "escobo", false},
+        {"es", "moremos", false},
+        {"es", "osad", false},
+        {"es", "ierro", false},
+        {"es", "azula", false},
+        {"es", "huesa", false},
+        {"es", "lora", false},
     };
     std::map<std::string, std::set<std::string>> lists;
     for (const auto& c : cases) {

@@ -1,6 +1,7 @@
 """The Spanish list: the words Spanish films say often (spoken.py) that
-Debian's Spanish hunspell dictionaries spell, with the plurals and
-feminines of those words (spellchecked.py).
+Debian's Spanish hunspell dictionaries spell (spellchecked.py), with the
+forms that the dictionaries' own rules give those words (affixes.py): the
+plurals and feminines of a noun or adjective, every spoken tense of a verb.
 
 Debian's wspanish lists lemmas and few verb forms ("hablamos" is missing),
 so it cannot give a game's answers on its own; hunspell-es spells every
@@ -14,9 +15,12 @@ the tilde dropped (año -> ano, pingüino -> pinguino), which is how a
 player types Spanish without them.
 """
 
-import sys
+import collections
 
+import affixes
+import sources
 import spellchecked
+import spoken
 
 CODE = "es"
 # Spain's and Mexico's dictionaries: a word either spells is Spanish
@@ -29,9 +33,24 @@ RANKS = ("@zxcvbn-ts/language-es-es", "4.1.2", "src/commonWords.json",
 # the list: the ones said less often ("mirlo", "apio", "flan") are still
 # known, while the other words down there are mostly names and forms.
 WORD_RANK = 25000
-# A plural or a feminine of a word said often: "gatos", "leones", "gata".
-FORM_ENDINGS = ("s", "es", "a", "as")
 COPYRIGHT = "/usr/share/doc/hunspell-es/copyright"
+
+
+# The suffix flags of hunspell-es that conjugate a verb (the regular and
+# irregular tenses, the participles) and that inflect a noun or an
+# adjective (plural, feminine); the other suffix flags add pronouns
+# ("cosiéndolo") or derive other words ("cosedura").
+VERB_FLAGS = "REIXD"
+NOUN_FLAGS = "SG"
+# A verb is conjugated when the ranked list shows it anywhere in its
+# 39,799 words (shows_verb): most verbs an adult uses are said there
+# ("toser", "remar", "tramar"), and seeds stay playable with their forms.
+# A noun or adjective is inflected when any of its forms is in the first
+# NOUN_RANK. The past subjunctive ("cosiese") is kept for the verbs said
+# most.
+VERB_RANK = 40000
+NOUN_RANK = WORD_RANK
+PAST_RANK = 5000
 
 
 def is_noun(flags):
@@ -44,5 +63,133 @@ def copyright_notice():
     return spellchecked.copyright_notice(COPYRIGHT, ["dictionaries/es/*"], ["GPL-3+"])
 
 
+def families(dictionaries):
+    """(lemma, forms, is_verb) of each lower-case entry of the dictionaries
+    that conjugates as a verb or inflects as a noun; an entry that does
+    both ("cantar") gives a family of each."""
+    found = []
+    for dictionary in dictionaries:
+        rules = affixes.read_rules(dictionary + ".aff")
+        for stem, flags in affixes.read_entries(dictionary + ".dic"):
+            if not stem[:1].islower():
+                continue
+            for wanted, is_verb in ((VERB_FLAGS, True), (NOUN_FLAGS, False)):
+                made = affixes.forms(stem, flags, rules, wanted)
+                if made:
+                    found.append((stem, made | {stem}, is_verb))
+    return found
+
+
+def subjunctive_forms(verb_forms):
+    """The past and the future subjunctive of a verb: both are the stem of
+    its preterite's third person plural (habla-ron, dije-ron) with the
+    endings of the tense, and "-ramos", "-remos" stress that stem."""
+    stressed = str.maketrans("ae", "áé")
+    past, future = set(), set()
+    for preterite in (f for f in verb_forms if f.endswith("ron")):
+        stem = preterite[:-3]
+        accented = stem[:-1] + stem[-1].translate(stressed)
+        past |= {stem + e for e in ("ra", "ras", "ran", "rais", "se", "ses", "sen", "seis")}
+        past |= {accented + "ramos", accented + "semos"}
+        future |= {stem + e for e in ("re", "res", "ren", "reis")} | {accented + "remos"}
+    return past & verb_forms, future & verb_forms
+
+
+def voseo_forms(lemma):
+    """The present and the imperative of "vos" ("pensás", "pensá",
+    "tenés"): without their accents they read as misspelt forms of "tú"
+    ("pensas" for "piensas") to most players. In -ir verbs they are the
+    forms of "vosotros" and the preterite ("sentís", "sentí"), which stay;
+    "-é" of an -ar verb is its preterite ("hablé")."""
+    stem, ending = lemma[:-2], lemma[-2:]
+    vowel = {"ar": "á", "er": "é"}.get(ending)
+    return {stem + vowel, stem + vowel + "s"} if vowel else set()
+
+
+def said_apart(forms):
+    """The forms of a verb told apart when judging whether films say it: a
+    form and the same with "-s" ("desgracia", "desgracias") may be a noun
+    and its plural, and the four forms of a participle ("frustrado",
+    "frustradas") an adjective, so each such group counts once."""
+    apart = set()
+    for form in forms:
+        form = form[:-1] if form.endswith("s") else form
+        apart.add(form[:-1] + "o" if form.endswith(("ada", "ida")) else form)
+    return apart
+
+
+def shows_verb(lemma, said, noun_lemmas):
+    """Whether the forms of a verb that films say show that they say the
+    verb: its infinitive, unless a noun or adjective is spelt so
+    ("angular"), or two forms told apart."""
+    return (lemma in said and lemma not in noun_lemmas) or len(said_apart(said)) >= 2
+
+
+def spoken_forms(lemma, forms, ranks, frequent_rank):
+    """The forms of a verb a player uses, or nothing when the verb is not
+    said in films: the future subjunctive ("cosieres") is only written, an
+    infinitive or gerund with "se" joined is a form with a pronoun, and the
+    past subjunctive ("fosases", which reads like a doubled plural) is kept
+    only for a verb said often."""
+    best = min((ranks[f] for f in forms if f in ranks), default=None)
+    if best is None:
+        return set()
+    past, future = subjunctive_forms(forms)
+    kept = {f for f in forms - future - voseo_forms(lemma)
+            if not (f.endswith("se") and (f[:-2] == lemma or f.endswith("ndose")))}
+    return kept if best < frequent_rank else kept - past
+
+
 def words():
-    return spellchecked.words(sys.modules[__name__])
+    """The words films say that hunspell spells (the first WORD_RANK of the
+    ranked list), and every form of a noun, adjective or verb of the
+    dictionaries that films say in any form: "cosen" and "cosí" come with
+    "coser", "tejas" with "teja". Hand-added words bring their forms too;
+    the future subjunctive goes even where films say it ("fueres")."""
+    noun_lemmas = spellchecked.plural_stems(DICTIONARIES, is_noun)
+    said = spellchecked.said_words(RANKS, WORD_RANK, noun_lemmas)
+    right = spellchecked.spelt_right(said, DICTIONARIES)
+    ranks = spoken.read_ranks(RANKS, fold=str.lower)
+    added = spellchecked.read_word_file("add-%s.txt" % CODE)
+    dropped = spellchecked.read_word_file("drop-%s.txt" % CODE)
+    found = families(DICTIONARIES)
+    # A verb form that is also a noun's, another verb's or another word of
+    # the dictionaries ("fosas" of fosa, "viva" of vivir, "para") does not
+    # show that films say the verb ("fosar", "vivar", "parar").
+    holders = collections.Counter()
+    for lemma, forms, is_verb in set((l, frozenset(f), v) for l, f, v in found):
+        holders.update(forms)
+    stems = {stem for stem, _ in affixes.read_entries(DICTIONARIES[0] + ".dic")}
+    # Subtitles drop accents now and then ("eramos" for "éramos"): only the
+    # spelling said most often of the same letters counts.
+    spelling = {}
+    for word in sorted(ranks, key=ranks.get, reverse=True):
+        spelling[spoken.plain_letters(word)] = word
+    kept = said & right
+    written = set()
+    for lemma, forms, is_verb in found:
+        # A word dropped by hand goes with its forms ("neo", "neos").
+        if spoken.plain_letters(lemma) in dropped:
+            continue
+        if spoken.plain_letters(lemma) in added:
+            # Films rarely say a word added by hand, whatever nouns share
+            # its forms ("dato" of datar): no past subjunctive ("datase").
+            ranks_seen = dict.fromkeys(forms, WORD_RANK)
+        elif is_verb:
+            ranks_seen = {f: ranks[f] for f in forms
+                          if f in ranks and spelling[spoken.plain_letters(f)] == f
+                          and (f == lemma or (holders[f] == 1 and f not in stems))}
+            # One form said alone may be a word the dictionary lacks
+            # ("pretexto" is only a form of "pretextar" there).
+            ranks_seen = {f: r for f, r in ranks_seen.items() if r < VERB_RANK}
+            if not shows_verb(lemma, ranks_seen, noun_lemmas):
+                ranks_seen = {}
+        else:
+            ranks_seen = {f: ranks[f] for f in forms if ranks.get(f, NOUN_RANK) < NOUN_RANK}
+        if is_verb:
+            written |= subjunctive_forms(forms)[1]
+            kept |= spoken_forms(lemma, forms, ranks_seen, PAST_RANK)
+        elif ranks_seen:
+            kept |= forms
+    spoken_words = {spoken.plain_letters(w) for w in kept - written}
+    return {w for w in spoken_words if sources.playable(w)} - dropped | added
