@@ -399,6 +399,10 @@ TEST(WordListWords, ReviewedWordsAreInOrOut) {
         {"es", "comemos", true},
         {"es", "apio", true},
         {"es", "flan", true},
+        // Pieces of Latin phrases and abbreviations without their stop.
+        {"de", "cum", false},
+        {"de", "facto", false},
+        {"de", "galv", false},
         // A weak noun's genitive takes -en, never -s.
         {"de", "helds", false},
         {"de", "helden", true},
