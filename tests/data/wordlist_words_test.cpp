@@ -199,6 +199,7 @@ TEST(WordListWords, ReviewedWordsAreInOrOut) {
         {"fr", "tus", true},
         {"fr", "relief", true},
         {"fr", "laics", true},
+        {"fr", "galet", true},
         // Technical words and names among the short words, groping slang
         // while the ball of wool stays.
         {"fr", "aoute", false},
