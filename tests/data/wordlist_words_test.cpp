@@ -378,6 +378,28 @@ TEST(WordListWords, ReviewedWordsAreInOrOut) {
         {"fr", "omet", true},
         {"fr", "verrues", true},
         {"fr", "bottine", true},
+        // Verbs films say only in forms that are other words too, with
+        // every spoken form; the agreed participle of a verb that takes
+        // avoir and no object is out, that of one with an object stays.
+        {"fr", "pelee", true},
+        {"fr", "mimer", true},
+        {"fr", "huees", true},
+        {"fr", "erige", true},
+        {"fr", "perie", false},
+        {"fr", "nagee", false},
+        {"fr", "bondis", true},
+        {"fr", "tus", true},
+        {"fr", "relief", true},
+        {"fr", "laics", true},
+        {"fr", "galet", true},
+        // Technical words and names among the short words, groping slang
+        // while the ball of wool stays.
+        {"fr", "aoute", false},
+        {"fr", "murex", false},
+        {"fr", "xiang", false},
+        {"fr", "pelotee", false},
+        {"fr", "pelote", true},
+        {"fr", "porno", false},
         // Names and abbreviations that hunspell spells lower-case, vulgar
         // words and slurs.
         {"es", "juan", false},

@@ -52,6 +52,13 @@ INFINITIVE_VERBS = {"braire", "choir", "clore", "déclore", "éclore", "enclore"
                     "forclore", "frire", "gésir", "mouvoir", "paître", "poindre",
                     "promouvoir", "repaître", "seoir", "sourdre", "traire", "ouïr",
                     "quérir"}
+# A verb that takes avoir and no direct object has no agreed past
+# participle: "il a péri", never "périe". These marks of hunspell-fr give
+# one (a direct object, the reflexive uses, être).
+NO_AGREEMENT_UNLESS = set("tpqre")
+# The Lefff letter of the past participle, whose forms run masculine,
+# masculine plural, feminine, feminine plural.
+PAST_PARTICIPLE = "K"
 # The Lefff letters of the two participles (G, K) and the infinitive (W).
 PARTICIPLES = "GKW"
 # The Lefff's tense letters: J the passé simple, T the imperfect
@@ -91,6 +98,7 @@ def verb_tables():
         verbs = json.load(stream)
     said = collections.defaultdict(set)
     written, seed_persons = set(), collections.defaultdict(set)
+    agreed, plain = collections.defaultdict(set), collections.defaultdict(set)
     for infinitive, tenses in verbs.items():
         for tense, forms in tenses.items():
             if infinitive in INFINITIVE_VERBS and tense not in PARTICIPLES:
@@ -105,15 +113,23 @@ def verb_tables():
                 # "Niions", "riiez": right, and read as a slip of the keys.
                 elif "ii" not in form:
                     said[infinitive].add(form)
+                if tense == PAST_PARTICIPLE and person:
+                    agreed[infinitive].add(form)
+                else:
+                    plain[infinitive].add(form)
     spoken_forms = {spoken.plain_letters(f) for forms in said.values() for f in forms}
-    return said, written - spoken_forms, seed_persons
+    # "Bondis" is "je bondis" as well as an agreed participle.
+    agreed = {i: forms - plain[i] for i, forms in agreed.items()}
+    return said, written - spoken_forms, seed_persons, agreed
 
 
 def read_spelling_dictionary():
     """(the folded words that hunspell-fr's dictionary spells with a
     capital, the infinitives it also spells as a word of another kind, the
-    folded words it holds as no verb)."""
+    folded words it holds as no verb, the verbs its every entry marks as
+    taking avoir and no direct object)."""
     names, other_kinds = set(), collections.defaultdict(set)
+    uses = collections.defaultdict(set)
     with open(SPELLING + ".dic", encoding="utf-8") as stream:
         next(stream)  # the number of entries
         for line in stream:
@@ -122,8 +138,14 @@ def read_spelling_dictionary():
                 names.add(spoken.plain_letters(stem))
             elif stem:
                 other_kinds[stem].add("verb" if " po:v" in rest else "other")
+                if " po:v" in rest:
+                    # "po:v2_i_____a": the letters after the group say
+                    # how the verb is used (t a direct object, p, q, r
+                    # reflexive, e être).
+                    uses[stem] |= set(rest.partition(" po:v")[2][2:].split()[0])
     not_verbs = {w for w, kinds in other_kinds.items() if "other" in kinds}
-    return names, not_verbs, {spoken.plain_letters(w) for w in not_verbs}
+    no_object = {w for w, u in uses.items() if not u & NO_AGREEMENT_UNLESS}
+    return names, not_verbs, {spoken.plain_letters(w) for w in not_verbs}, no_object
 
 
 def used_verbs(verbs, said, not_only_verbs):
@@ -151,12 +173,13 @@ def words():
     added = read_word_file("add-fr.txt")
     dropped = read_word_file("drop-fr.txt")
     said = (set(ranks) | added) - dropped
-    verbs, written, seed_persons = verb_tables()
-    names, not_only_verbs, not_verbs = read_spelling_dictionary()
+    verbs, written, seed_persons, agreed = verb_tables()
+    names, not_only_verbs, not_verbs, no_object = read_spelling_dictionary()
     blocked = read_word_file("blocklist-fr.txt")
     # A vulgar verb ("branler") or a dropped one gives no forms.
     verbs = {i: f for i, f in verbs.items() if spoken.plain_letters(i) not in blocked | dropped}
     verb_forms = set().union(*used_verbs(verbs, said, not_only_verbs))
+    verb_forms -= {f for i in no_object & set(verbs) for f in agreed.get(i, ())}
     # A written form that films say is kept when it is a word of another
     # kind as well: "contrat" is also "qu'il contrât", "vins" also "je
     # vins"; "fis" and "fus" are only verbs.
