@@ -16,6 +16,7 @@ player types Spanish without them.
 """
 
 import collections
+import re
 
 import affixes
 import sources
@@ -51,6 +52,9 @@ NOUN_FLAGS = "SG"
 VERB_RANK = 40000
 NOUN_RANK = WORD_RANK
 PAST_RANK = 5000
+# Words hunspell-es gives a plural that a player reads as a misspelling:
+# pronouns and numerals ("nadies", "seises", "dieces").
+NO_PLURAL = {"nadie", "alguien", "dos", "tres", "seis", "diez"}
 
 
 def is_noun(flags):
@@ -61,6 +65,23 @@ def is_noun(flags):
 
 def copyright_notice():
     return spellchecked.copyright_notice(COPYRIGHT, ["dictionaries/es/*"], ["GPL-3+"])
+
+
+def invariable(stem):
+    """Whether a word in "-s" keeps its plural spelling ("el iris", "los
+    iris"): one of more than one syllable stressed before its last, as
+    one without a written accent is ("crisis"; "país" and "autobús" take
+    "-es")."""
+    syllables = re.findall("[áéíóú]|[aeiouü]+", stem)
+    return stem.endswith("s") and len(syllables) > 1 and not re.search("[áéíóú]", stem)
+
+
+def noun_forms(stem, made):
+    """The plurals and feminines of a noun or adjective, without the
+    plurals a player would not write ("irises", "nadies", "dieces")."""
+    if stem in NO_PLURAL:
+        return set()
+    return {f for f in made if f != stem + "es"} if invariable(stem) else made
 
 
 def families(dictionaries):
@@ -75,6 +96,8 @@ def families(dictionaries):
                 continue
             for wanted, is_verb in ((VERB_FLAGS, True), (NOUN_FLAGS, False)):
                 made = affixes.forms(stem, flags, rules, wanted)
+                if not is_verb:
+                    made = noun_forms(stem, made)
                 if made:
                     found.append((stem, made | {stem}, is_verb))
     return found
@@ -188,8 +211,23 @@ def words():
             ranks_seen = {f: ranks[f] for f in forms if ranks.get(f, NOUN_RANK) < NOUN_RANK}
         if is_verb:
             written |= subjunctive_forms(forms)[1]
-            kept |= spoken_forms(lemma, forms, ranks_seen, PAST_RANK)
+            # The imperative of "vosotros" only of a verb said often or
+            # where films say it ("bebed", "abrazad"; not "valed", nor
+            # "lloved" of a weather verb).
+            made = spoken_forms(lemma, forms, ranks_seen, PAST_RANK)
+            imperative = lemma[:-1] + "d"
+            if imperative not in ranks and ranks.get(lemma, PAST_RANK) >= PAST_RANK:
+                made.discard(imperative)
+            kept |= made
         elif ranks_seen:
+            kept |= forms
+    # A noun or adjective in the list brings its siblings ("losa" its
+    # "losas", "neutro" its "neutra"), however its other forms rank; a
+    # form of a listed verb spelt like a rare noun ("avanzo") brings none.
+    verb_forms = set().union(*(forms for lemma, forms, is_verb in found
+                               if is_verb and lemma in kept))
+    for lemma, forms, is_verb in found:
+        if not is_verb and spoken.plain_letters(lemma) not in dropped and (forms & kept) - verb_forms:
             kept |= forms
     spoken_words = {spoken.plain_letters(w) for w in kept - written}
     return {w for w in spoken_words if sources.playable(w)} - dropped | added
