@@ -399,6 +399,7 @@ TEST(WordListWords, ReviewedWordsAreInOrOut) {
         {"fr", "xiang", false},
         {"fr", "pelotee", false},
         {"fr", "pelote", true},
+        {"fr", "deconne", false},
         {"fr", "porno", false},
         // Names and abbreviations that hunspell spells lower-case, vulgar
         // words and slurs.
