@@ -401,6 +401,13 @@ TEST(WordListWords, ReviewedWordsAreInOrOut) {
         {"fr", "pelote", true},
         {"fr", "deconne", false},
         {"fr", "porno", false},
+        // Plurals of words that take none, non-words, and everyday verbs
+        // and nouns the rules missed.
+        {"es", "cadas", false},
+        {"es", "sodios", false},
+        {"es", "dioso", false},
+        {"es", "rotan", true},
+        {"es", "ascua", true},
         // Names and abbreviations that hunspell spells lower-case, vulgar
         // words and slurs.
         {"es", "juan", false},
