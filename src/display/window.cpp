@@ -1,7 +1,5 @@
 #include "display/window.h"
 
-#include <dlfcn.h>
-
 #include <cstdio>
 #include <cstdlib>
 
@@ -9,6 +7,7 @@
 #include "display/glyphs.h"
 #include "display/screen.h"
 #include "display/windowupdate.h"
+#include "platform/sdl2.h"
 
 namespace {
 
@@ -18,7 +17,6 @@ struct Sdl2Rect {
     int x, y, w, h;
 };
 using GetDisplayUsableBounds = int (*)(int displayIndex, Sdl2Rect* rect);
-constexpr const char* SDL2_LIBRARY = "libSDL2-2.0.so.0";
 constexpr const char* SCALING_VARIABLE = "SDL12COMPAT_WINDOW_SCALING";
 
 struct Window {
@@ -33,13 +31,9 @@ Window window;
 // docks), from the SDL2 that sdl12-compat runs on. 0 under the classic
 // SDL 1.2, which brings no SDL2 and cannot scale.
 int usableScreenArea(int* w, int* h) {
-    void* sdl2 = dlopen(SDL2_LIBRARY, RTLD_LAZY | RTLD_NOLOAD);
-    if (sdl2 == nullptr) return 0;
-    auto query =
-        reinterpret_cast<GetDisplayUsableBounds>(dlsym(sdl2, "SDL_GetDisplayUsableBounds"));
+    auto query = loadedSdl2Function<GetDisplayUsableBounds>("SDL_GetDisplayUsableBounds");
     Sdl2Rect area{};
     int found = query != nullptr && query(0, &area) == 0 && area.w > 0 && area.h > 0;
-    dlclose(sdl2);
     if (found) {
         *w = area.w;
         *h = area.h;

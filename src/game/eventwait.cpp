@@ -1,8 +1,8 @@
 #include "game/eventwait.h"
 
-#include <dlfcn.h>
-
 #include <cstdint>
+
+#include "platform/sdl2.h"
 
 namespace {
 
@@ -10,13 +10,12 @@ namespace {
 using Sdl2WaitEventTimeout = int (*)(void* event, int timeout);
 using Sdl2WasInit = uint32_t (*)(uint32_t flags);
 constexpr uint32_t SDL2_INIT_VIDEO = 0x20;
-constexpr const char* SDL2_LIBRARY = "libSDL2-2.0.so.0";
 
-// Sleeps in SDL2 between looks into SDL 1.2's queue; -1 when this SDL2 does
+// Sleeps in SDL2 between looks into SDL 1.2's queue; -1 when no SDL2 is loaded or it does
 // not run our video (then SDL 1.2 has some other SDL2 beside it).
-int sleepUntilEvent(void* library, SDL_Event* event, Uint32 frameDue) {
-    auto wasInit = reinterpret_cast<Sdl2WasInit>(dlsym(library, "SDL_WasInit"));
-    auto wait = reinterpret_cast<Sdl2WaitEventTimeout>(dlsym(library, "SDL_WaitEventTimeout"));
+int sleepUntilEvent(SDL_Event* event, Uint32 frameDue) {
+    auto wasInit = loadedSdl2Function<Sdl2WasInit>("SDL_WasInit");
+    auto wait = loadedSdl2Function<Sdl2WaitEventTimeout>("SDL_WaitEventTimeout");
     if (wasInit == nullptr || wait == nullptr || (wasInit(SDL2_INIT_VIDEO) & SDL2_INIT_VIDEO) == 0)
         return -1;
     for (;;) {
@@ -36,10 +35,7 @@ int sleepUntilEvent(void* library, SDL_Event* event, Uint32 frameDue) {
 }  // namespace
 
 int waitForEvent(SDL_Event* event, bool frameArmed, Uint32 frameDue) {
-    // Only an SDL2 already loaded, by sdl12-compat: looked up at each wait,
-    // which costs far less than the wake-up itself.
-    void* library = frameArmed ? dlopen(SDL2_LIBRARY, RTLD_LAZY | RTLD_NOLOAD) : nullptr;
-    int got = library != nullptr ? sleepUntilEvent(library, event, frameDue) : -1;
-    if (library != nullptr) dlclose(library);
+    // Looked up at each wait, which costs far less than the wake-up itself.
+    int got = frameArmed ? sleepUntilEvent(event, frameDue) : -1;
     return got >= 0 ? got : SDL_WaitEvent(event);
 }

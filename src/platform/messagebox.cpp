@@ -1,6 +1,5 @@
 #include "platform/messagebox.h"
 
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -9,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/sdl2.h"
 #include "platform/videodriver.h"
 
 namespace {
@@ -18,7 +18,6 @@ namespace {
 using ShowSimpleMessageBox = int (*)(uint32_t flags, const char* title, const char* message,
                                      void* window);
 constexpr uint32_t SDL2_MESSAGEBOX_ERROR = 0x10;
-constexpr const char* SDL2_LIBRARY = "libSDL2-2.0.so.0";
 
 int isSet(const char* name) {
     const char* value = getenv(name);
@@ -74,14 +73,8 @@ int errorDialogPossible() {
 
 int showErrorDialog(const char* text) {
     if (!errorDialogPossible()) return 0;
-    // Only an SDL2 that is already loaded (by sdl12-compat): the classic
-    // library brings none, and loading one just for this would be a new
-    // dependency in disguise.
-    void* sdl2 = dlopen(SDL2_LIBRARY, RTLD_LAZY | RTLD_NOLOAD);
-    if (sdl2 == nullptr) return 0;
+    auto show = loadedSdl2Function<ShowSimpleMessageBox>("SDL_ShowSimpleMessageBox");
+    if (show == nullptr) return 0;
     stopOnSignalsWhileDialogWaits();
-    auto show = reinterpret_cast<ShowSimpleMessageBox>(dlsym(sdl2, "SDL_ShowSimpleMessageBox"));
-    int shown = show != nullptr && show(SDL2_MESSAGEBOX_ERROR, DIALOG_TITLE, text, nullptr) == 0;
-    dlclose(sdl2);
-    return shown;
+    return show(SDL2_MESSAGEBOX_ERROR, DIALOG_TITLE, text, nullptr) == 0;
 }
