@@ -19,7 +19,7 @@ startXvfb
 # Also standard input closed, and standard output where the test can read it.
 (cd "$source/data" && exec "$game" en_GB 2>&- <&-) >"$work/game.log" &
 gamePid=$!
-window=$(timeout 30 xdotool search --sync --name '^Wordtanglery$' | head -1) || fail "no game window"
+awaitGameWindow
 # Past start-up: the traces of the sounds and the button areas are written.
 sleep 2
 kill -0 "$gamePid" 2>/dev/null || fail "the game stopped by itself"

@@ -32,8 +32,13 @@ trap 'exit 1' INT TERM HUP
 fail() {
     echo "FAIL: $*" >&2
     [[ -f $work/game.log ]] && sed 's/^/game: /' "$work/game.log" >&2
+    [[ -s $work/wm.log ]] && sed 's/^/window manager: /' "$work/wm.log" >&2
     exit 1
 }
+
+# How long a first start may take on a loaded machine with cold caches: a
+# bound for what is awaited, never a pause.
+readonly START_SECONDS=120
 
 # startXvfb [WIDTHxHEIGHT]: a screen of 800x600 unless given.
 # -noreset: the classic SDL sometimes failed to connect to a resetting server.
@@ -46,15 +51,43 @@ startXvfb() {
 }
 
 # A window manager, for what only a desktop gives: frames, focus, full
-# screen. Ready once it has claimed the screen.
+# screen. Openbox claims the screen (_NET_SUPPORTING_WM_CHECK) before it
+# loads its theme, whose fonts a first start scans into the fontconfig
+# cache, and a window mapped meanwhile is never managed: the game would
+# wait for its first map for ever. Its _OB_THEME on the root window marks
+# the theme loaded; ready once a probe window mapped after that is managed.
 startWindowManager() {
+    xprop -root -remove _OB_THEME 2>/dev/null || true
     openbox --sm-disable >"$work/wm.log" 2>&1 &
     wmPid=$!
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    local deadline=$((SECONDS + START_SECONDS))
+    until xprop -root _OB_THEME 2>/dev/null | grep -q ' = "'; do
+        kill -0 "$wmPid" 2>/dev/null || fail "openbox ended before it was ready"
+        ((SECONDS < deadline)) || fail "openbox did not load its theme within $START_SECONDS s"
         sleep 0.1
     done
-    fail "openbox did not start"
+    until probeManaged; do
+        ((SECONDS < deadline)) || fail "openbox manages no new window after $START_SECONDS s"
+    done
+}
+
+# probeManaged: 0 once a fresh probe window is managed (the window manager
+# gave it WM_STATE) within a few seconds; the probe is closed either way.
+probeManaged() {
+    local probePid probe managed=1
+    xeyes -name wordtanglery-wm-probe >/dev/null 2>&1 &
+    probePid=$!
+    for _ in $(seq 50); do
+        probe=$(xdotool search --classname '^wordtanglery-wm-probe$' 2>/dev/null | head -1) || true
+        if [[ -n $probe ]] && xprop -id "$probe" WM_STATE 2>/dev/null | grep -q Normal; then
+            managed=0
+            break
+        fi
+        sleep 0.1
+    done
+    kill "$probePid" 2>/dev/null || true
+    wait "$probePid" 2>/dev/null || true
+    return $managed
 }
 
 stopWindowManager() {
@@ -87,7 +120,19 @@ launchGame() {
     shift
     (cd "$dir" && exec "$game" "$@") >"$work/game.log" 2>&1 &
     gamePid=$!
-    window=$(timeout 30 xdotool search --sync --name '^Wordtanglery$' | head -1) || fail "no game window"
+    awaitGameWindow
+}
+
+# awaitGameWindow: $window once the game started as $gamePid has named its
+# window; fails when the game ends first or none shows in time.
+awaitGameWindow() {
+    local deadline=$((SECONDS + START_SECONDS))
+    window=
+    until window=$(xdotool search --name '^Wordtanglery$' 2>/dev/null | head -1) && [[ -n $window ]]; do
+        kill -0 "$gamePid" 2>/dev/null || fail "the game ended before its window showed"
+        ((SECONDS < deadline)) || fail "no game window within $START_SECONDS s"
+        sleep 0.1
+    done
 }
 
 # awaitGameEnd SECONDS: 0 once the game has ended within SECONDS, its exit
