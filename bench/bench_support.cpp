@@ -27,11 +27,25 @@ SDL_Surface* openScreen() {
 
 }  // namespace
 
-const WordTreeNode* shippedTree(benchmark::State& state) {
-    static WordTreeNode* tree = nullptr;
-    static bool loaded = wordTreeLoad(&tree, EN_GB_LIST) == 1;
+namespace {
+
+WordTreeNode* shippedRoot = nullptr;
+SeedList shippedSeedList;
+
+bool loadShipped(benchmark::State& state) {
+    static bool loaded = wordTreeLoad(&shippedRoot, &shippedSeedList, EN_GB_LIST) == 1;
     if (!loaded) state.SkipWithError("shipped en_GB word list missing");
-    return loaded ? tree : nullptr;
+    return loaded;
+}
+
+}  // namespace
+
+const WordTreeNode* shippedTree(benchmark::State& state) {
+    return loadShipped(state) ? shippedRoot : nullptr;
+}
+
+SeedList* shippedSeeds(benchmark::State& state) {
+    return loadShipped(state) ? &shippedSeedList : nullptr;
 }
 
 SDL_Surface* benchScreen(benchmark::State& state) {

@@ -15,6 +15,9 @@ constexpr const char* EN_GB_IMAGES = WT_SOURCE_DIR "/data/i18n/en_GB/images/";
 // skipped when the list is missing.
 const WordTreeNode* shippedTree(benchmark::State& state);
 
+// Its seeds, loaded with it.
+SeedList* shippedSeeds(benchmark::State& state);
+
 // The 800 x 600 16-bit screen with the shipped glyphs and background,
 // opened once; null with the benchmark skipped when SDL cannot give it.
 SDL_Surface* benchScreen(benchmark::State& state);

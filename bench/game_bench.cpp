@@ -20,6 +20,7 @@ namespace {
 void BM_StartGame(benchmark::State& state) {
     SDL_Surface* screen = benchScreen(state);
     const WordTreeNode* tree = shippedTree(state);
+    SeedList* seeds = shippedSeeds(state);
     if (screen == nullptr || tree == nullptr || chdir(SHIPPED_DATA) != 0) return;
     snprintf(dataDir, sizeof dataDir, "%s", "i18n/en_GB/");
     srand(1);
@@ -28,7 +29,7 @@ void BM_StartGame(benchmark::State& state) {
     std::vector<double> setUpMs;
     for (auto _ : state) {
         auto started = std::chrono::steady_clock::now();
-        startGame(&answers, tree, screen, &tiles);
+        startGame(&answers, tree, seeds, screen, &tiles);
         setUpMs.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
                 .count());

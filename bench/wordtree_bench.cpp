@@ -5,16 +5,19 @@
 
 namespace {
 
-// Start-up cost of the dictionary: one pass over the shipped list.
+// Start-up cost of the dictionary: one pass over the shipped list, the
+// tree and the seeds.
 void BM_WordTreeLoad(benchmark::State& state) {
     for (auto _ : state) {
         WordTreeNode* tree = nullptr;
-        if (wordTreeLoad(&tree, EN_GB_LIST) == 0) {
+        SeedList seeds;
+        if (wordTreeLoad(&tree, &seeds, EN_GB_LIST) == 0) {
             state.SkipWithError("shipped en_GB word list missing");
             return;
         }
         benchmark::DoNotOptimize(tree);
         wordTreeFree(tree);
+        seedListFree(&seeds);
     }
 }
 BENCHMARK(BM_WordTreeLoad)->Unit(benchmark::kMillisecond);

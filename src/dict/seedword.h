@@ -1,21 +1,15 @@
-// Draws a random seven-letter seed word straight from the word-list file.
+// Draws the seed words of a game's set-up from the loaded seed list.
 #pragma once
 
-#include <cstddef>
-#include <cstdio>
+#include "dict/seedlist.h"
 
-constexpr int SEED_LETTERS = 7;
 constexpr int SEED_BUFFER_SIZE = SEED_LETTERS + 2;  // letters, a space, the terminator
 
-// Fills `out` (at least SEED_BUFFER_SIZE bytes) with seven letters and a
-// space, read from dataDir + "wordlist.txt" (left in pathBuffer). A list
-// that cannot be read or holds no seven-byte token is reported and the
-// program exits with status 1.
-void pickSeedWord(char* out);
-
-// The search behind pickSeedWord, from byte `offset` of an open word list:
-// the first token of exactly seven bytes up to the end, then from the
-// start; a byte-order mark at the start is skipped.
-// Fills `out` like pickSeedWord and returns 1; returns 0 when the whole list
-// holds no such token.
-int findSeedToken(FILE* list, long offset, char* out);
+// One draw of a set-up that has already drawn `drawn` seeds: fills `out`
+// (at least SEED_BUFFER_SIZE bytes) with seven letters and a space, chosen
+// uniformly among the seeds not yet drawn since the set-up began, and
+// returns 1; returns 0 when every seed has been drawn. A drawn seed is
+// moved to the back of the list, so a set-up never tries one twice and a
+// list with no playable seed is judged in one pass over it; the order of
+// the list means nothing.
+int pickSeedWord(SeedList* seeds, long drawn, char* out);

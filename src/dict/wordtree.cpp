@@ -2,12 +2,13 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/datafile.h"
 #include "platform/memory.h"
 #include "platform/report.h"
 
-void wordTreeAdd(WordTreeNode** root, const char* word) {
+int wordTreeAdd(WordTreeNode** root, const char* word) {
     WordTreeNode* node = *root;
     WordTreeNode* last = nullptr;  // the node visited last
     bool lastMatched = false;
@@ -32,23 +33,27 @@ void wordTreeAdd(WordTreeNode** root, const char* word) {
             node = node->alternative;
         }
     }
-    if (last != nullptr) last->endsWord = 1;
+    if (last == nullptr) return 0;
+    int added = last->endsWord == 0 ? 1 : 0;
+    last->endsWord = 1;
+    return added;
 }
 
 int wordTreeHas(const WordTreeNode* root, const char* word) {
-    int result = 0;
-    const WordTreeNode* node = root;
-    for (const char* letter = word; *letter != '\0';) {
+    if (*word == '\0') return 0;
+    const WordTreeNode* node = nullptr;
+    const WordTreeNode* chain = root;
+    for (const char* letter = word; *letter != '\0'; ++letter) {
+        node = wordTreeChild(chain, *letter);
         if (node == nullptr) return 0;
-        if (node->ch == *letter) {
-            result = node->endsWord;
-            node = node->follower;
-            ++letter;
-        } else {
-            node = node->alternative;
-        }
+        chain = node->follower;
     }
-    return result;
+    return node->endsWord;
+}
+
+const WordTreeNode* wordTreeChild(const WordTreeNode* chain, char letter) {
+    while (chain != nullptr && chain->ch != letter) chain = chain->alternative;
+    return chain;
 }
 
 void wordTreeFree(WordTreeNode* root) {
@@ -60,7 +65,7 @@ void wordTreeFree(WordTreeNode* root) {
     }
 }
 
-int wordTreeLoad(WordTreeNode** root, const char* path) {
+int wordTreeLoad(WordTreeNode** root, SeedList* seeds, const char* path) {
     DataFile list = openDataFile(path, WORD_LIST_MAX_BYTES);
     if (list.problem == DATA_FILE_TOO_LARGE) {
         fatalError("word list file %s is too large: the game reads at most %ld bytes (%ld MiB)",
@@ -73,8 +78,10 @@ int wordTreeLoad(WordTreeNode** root, const char* path) {
     FILE* file = list.file;
     skipByteOrderMark(file);
     char word[WORD_BUFFER_SIZE];
+    if (seeds != nullptr) seeds->listBytes = list.size;
     while (fscanf(file, "%63s", word) == 1) {
-        wordTreeAdd(root, word);
+        if (wordTreeAdd(root, word) == 1 && seeds != nullptr && strlen(word) == SEED_LETTERS)
+            seedListAdd(seeds, word);
     }
     fclose(file);
     return 1;

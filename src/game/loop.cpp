@@ -73,8 +73,8 @@ Uint32 frameTick(Uint32 interval, void*) {
     return SDL_PushEvent(&event) == 0 ? 0 : interval;
 }
 
-int runWorkPhase(AnswerEntry** answers, const WordTreeNode* tree, SDL_Surface* screen,
-                 Tile** tiles) {
+int runWorkPhase(AnswerEntry** answers, const WordTreeNode* tree, SeedList* seeds,
+                 SDL_Surface* screen, Tile** tiles) {
     advanceClock();
     if (gameState.solveRequested) {
         answerListRevealAll(*answers);
@@ -92,8 +92,10 @@ int runWorkPhase(AnswerEntry** answers, const WordTreeNode* tree, SDL_Surface* s
     }
     if (gameState.newGameRequested) {
         if (!gameState.fullWordFound) gameState.runningScore = 0;
-        startGame(answers, tree, screen, tiles);
         gameState.newGameRequested = 0;
+        // Asked to quit while the seed was sought: the loop sees the quit
+        // event next.
+        if (startGame(answers, tree, seeds, screen, tiles) == 0) return 1;
     }
     if (gameState.redrawScore) {
         paintScore();
@@ -113,11 +115,11 @@ int runWorkPhase(AnswerEntry** answers, const WordTreeNode* tree, SDL_Surface* s
     return gameState.quitRequested ? 1 : 0;
 }
 
-void runGameLoop(AnswerEntry** answers, const WordTreeNode* tree, SDL_Surface* screen,
-                 Tile** tiles) {
+void runGameLoop(AnswerEntry** answers, const WordTreeNode* tree, SeedList* seeds,
+                 SDL_Surface* screen, Tile** tiles) {
     armFrameTimer(FIRST_FRAME_MS);
     for (;;) {
-        int leave = runWorkPhase(answers, tree, screen, tiles);
+        int leave = runWorkPhase(answers, tree, seeds, screen, tiles);
         SDL_Event event;
         while (waitForEvent(&event, frameTimer.id != nullptr, frameTimer.due) == 1) {
             if (event.type == SDL_USEREVENT) {

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include "anagram/answers.h"
+#include "dict/seedlist.h"
 #include "dict/wordtree.h"
 #include "display/tiles.h"
 
@@ -24,12 +25,12 @@ struct FrameTimer {
 extern FrameTimer frameTimer;
 
 // Runs until the quit button or the window's close event.
-void runGameLoop(AnswerEntry** answers, const WordTreeNode* tree, SDL_Surface* screen,
-                 Tile** tiles);
+void runGameLoop(AnswerEntry** answers, const WordTreeNode* tree, SeedList* seeds,
+                 SDL_Surface* screen, Tile** tiles);
 
 // One work phase; returns 1 when the loop should leave.
-int runWorkPhase(AnswerEntry** answers, const WordTreeNode* tree, SDL_Surface* screen,
-                 Tile** tiles);
+int runWorkPhase(AnswerEntry** answers, const WordTreeNode* tree, SeedList* seeds,
+                 SDL_Surface* screen, Tile** tiles);
 
 // SDL timer callback: posts one user event and asks for no repeat; when the
 // event queue is full, asks to be called again after the same delay.

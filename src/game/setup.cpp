@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "anagram/answercount.h"
 #include "anagram/search.h"
 #include "dict/seedword.h"
 #include "display/background.h"
@@ -27,35 +28,77 @@ bool lettersPlayable(const char* seed) {
     return true;
 }
 
+// How often a long set-up looks whether the player asked to quit: the
+// window's close button, SIGTERM and SIGINT (SDL's quit event) end the game
+// at once even while a big list is searched for a playable seed.
+constexpr Uint32 QUIT_LOOK_MS = 20;
+
+// 1 when a quit event waits in SDL's queue; it stays there for the loop.
+// The first look of a set-up is at once; later ones every QUIT_LOOK_MS.
+bool quitAsked(Uint32* lastLook, bool first) {
+    Uint32 now = SDL_GetTicks();
+    if (!first && now - *lastLook < QUIT_LOOK_MS) return false;
+    *lastLook = now;
+    SDL_PumpEvents();
+    SDL_Event event;
+    return SDL_PeepEvents(&event, 1, SDL_PEEKEVENT, SDL_QUITMASK) > 0;
+}
+
+[[noreturn]] void noPlayableSeed(const SeedList* seeds, long tried) {
+    char listPath[TEST_PATH_SIZE];
+    snprintf(listPath, sizeof listPath, "%s%s", dataDir, WORD_LIST_FILE);
+    if (seeds->listBytes == 0) {
+        fatalError("cannot pick a seed word from %s: the file is empty", listPath);
+    }
+    if (seeds->count == 0) {
+        fatalError("cannot pick a seed word from %s: it holds no word of seven letters", listPath);
+    }
+    // A list with more seeds than a set-up draws was not judged whole.
+    if (tried < seeds->count) {
+        fatalError(
+            "none of %ld seven-letter words drawn from %s has between %d and %d answers, in "
+            "letters a-z and with an answer grid that fits the window",
+            tried, listPath, MIN_ANSWERS, MAX_ANSWERS);
+    }
+    fatalError(
+        "no seven-letter word in %s has between %d and %d answers, in letters a-z and with an "
+        "answer grid that fits the window",
+        listPath, MIN_ANSWERS, MAX_ANSWERS);
+}
+
 // Draws seed words until one is playable: letters a-z, an acceptable number
 // of answers, and an answer grid that fits the window. Leaves the answers
-// sorted in the list and the seed with its separator in `searchWord`.
-void chooseSeed(AnswerEntry** answers, const WordTreeNode* tree,
-                char (&searchWord)[SEED_BUFFER_SIZE]) {
-    for (int attempt = 0; attempt < MAX_SEED_ATTEMPTS; ++attempt) {
-        char picked[SEED_BUFFER_SIZE];
-        pickSeedWord(picked);
+// sorted in the list and the seed with its separator in `searchWord`; 0
+// when the player asked to quit meanwhile.
+int chooseSeed(AnswerEntry** answers, const WordTreeNode* tree, SeedList* seeds,
+               char (&searchWord)[SEED_BUFFER_SIZE]) {
+    answerListFree(answers);
+    Uint32 lastLook = 0;
+    long tried = 0;
+    char picked[SEED_BUFFER_SIZE];
+    for (; tried < MAX_SEED_ATTEMPTS && pickSeedWord(seeds, tried, picked) == 1; ++tried) {
+        if (quitAsked(&lastLook, tried == 0)) return 0;
+        if (!lettersPlayable(picked)) continue;
+        // Counting first, with a walk that gives up early, is far cheaper
+        // than listing the answers of a seed that is then refused.
+        char letters[SEED_LETTERS + 1];
+        snprintf(letters, sizeof letters, "%.*s", SEED_LETTERS, picked);
+        int count = countSubAnagrams(tree, letters, MAX_ANSWERS);
+        if (count < MIN_ANSWERS || count > MAX_ANSWERS) continue;
+
         snprintf(gameState.seedWord, sizeof gameState.seedWord, "%s", picked);
         gameState.seedLength = static_cast<int32_t>(strlen(gameState.seedWord)) - 1;
         memcpy(searchWord, picked, SEED_BUFFER_SIZE);
         gameState.seedWord[SEED_LETTERS] = '\0';
-
         answerListFree(answers);
-        if (!lettersPlayable(searchWord)) continue;
         findSubAnagrams(answers, tree, "", searchWord);
         gameState.answerCount = answerListCount(*answers);
-        if (gameState.answerCount < MIN_ANSWERS || gameState.answerCount > MAX_ANSWERS) continue;
         // The grid's layout follows the display order.
         answerListSort(answers);
-        if (answerGridFits(*answers) == 1) return;
+        if (answerGridFits(*answers) == 1) return 1;
     }
-    char listPath[TEST_PATH_SIZE];
-    snprintf(listPath, sizeof listPath, "%s%s", dataDir, WORD_LIST_FILE);
-    fatalError(
-        "no seven-letter word in %s has between %d and %d answers, in letters a-z and with an "
-        "answer grid "
-        "that fits the window",
-        listPath, MIN_ANSWERS, MAX_ANSWERS);
+    answerListFree(answers);
+    noPlayableSeed(seeds, tried);
 }
 
 }  // namespace
@@ -71,12 +114,15 @@ void scrambleSeed(char* word) {
     }
 }
 
-void startGame(AnswerEntry** answers, const WordTreeNode* tree, SDL_Surface* screen, Tile** tiles) {
+int startGame(AnswerEntry** answers, const WordTreeNode* tree, SeedList* seeds,
+              SDL_Surface* screen, Tile** tiles) {
+    // The seed first: a player who quits while a big list is searched
+    // leaves the last game's tiles whole for the shutdown.
+    char searchWord[SEED_BUFFER_SIZE];
+    if (chooseSeed(answers, tree, seeds, searchWord) == 0) return 0;
+
     drawBackground(joinDataPath("images/background.bmp"), screen, 0, 0);
     freeTiles(tiles);
-
-    char searchWord[SEED_BUFFER_SIZE];
-    chooseSeed(answers, tree, searchWord);
 
     searchWord[SEED_LETTERS] = '\0';
     scrambleSeed(searchWord);
@@ -98,4 +144,5 @@ void startGame(AnswerEntry** answers, const WordTreeNode* tree, SDL_Surface* scr
     gameState.redrawScore = 1;
     // The clock starts now, after the slow steps.
     gameState.startedAt = steadySeconds();
+    return 1;
 }

@@ -5,13 +5,18 @@
 #include <SDL.h>
 
 #include "anagram/answers.h"
+#include "dict/seedlist.h"
 #include "dict/wordtree.h"
 #include "display/tiles.h"
 
-// Draws at most this many seed words before giving up on the word list.
+// Draws at most this many seed words, each a different one, before giving
+// up on the word list.
 constexpr int MAX_SEED_ATTEMPTS = 10000;
 
-void startGame(AnswerEntry** answers, const WordTreeNode* tree, SDL_Surface* screen, Tile** tiles);
+// 1 once the game is set up; 0 when the player asked to quit while its seed
+// was sought (the quit event stays queued, and the last game's tiles stay).
+int startGame(AnswerEntry** answers, const WordTreeNode* tree, SeedList* seeds,
+              SDL_Surface* screen, Tile** tiles);
 
 // Permutes the first seven characters of `word` in place.
 void scrambleSeed(char* word);

@@ -43,7 +43,8 @@ int main(int argc, char** argv) {
     finishDataDir();
 
     WordTreeNode* wordTree = nullptr;
-    if (wordTreeLoad(&wordTree, joinDataPath(WORD_LIST_FILE)) == 0) {
+    SeedList seeds;
+    if (wordTreeLoad(&wordTree, &seeds, joinDataPath(WORD_LIST_FILE)) == 0) {
         fatalError("failed to open word list file");
     }
 
@@ -87,12 +88,15 @@ int main(int argc, char** argv) {
 
     AnswerEntry* answerList = nullptr;
     Tile* tileList = nullptr;
-    startGame(&answerList, wordTree, screen, &tileList);
-    runGameLoop(&answerList, wordTree, screen, &tileList);
+    // The player may quit while the first game's seed is sought.
+    if (startGame(&answerList, wordTree, &seeds, screen, &tileList) == 1) {
+        runGameLoop(&answerList, wordTree, &seeds, screen, &tileList);
+    }
 
     Mix_CloseAudio();
     freeSounds(&soundList);
     wordTreeFree(wordTree);
+    seedListFree(&seeds);
     freeTiles(&tileList);
     endEffects();
     answerListFree(&answerList);

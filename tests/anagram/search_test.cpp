@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "anagram/answercount.h"
 #include "support/answers.h"
 #include "support/testutil.h"
 
@@ -154,10 +155,11 @@ bool lengthThenBytes(const std::string& a, const std::string& b) {
 }
 
 // About a thousand seeds, every n-th seven-letter word of the list: all
-// 7,300 take 40 s under the sanitizers and find nothing more.
+// 7,300 take 40 s under the sanitizers and find nothing more. The answer
+// count that judges a seed is checked against the same answers.
 TEST_F(SearchTest, ShippedListMatchesBruteForceForSampledSevenLetterWords) {
     const std::string path = sourcePath("data/i18n/en_GB/wordlist.txt");
-    ASSERT_EQ(wordTreeLoad(&tree, path.c_str()), 1) << path;
+    ASSERT_EQ(wordTreeLoad(&tree, nullptr, path.c_str()), 1) << path;
 
     std::vector<ListedWord> candidates;
     std::vector<std::string> seeds;
@@ -186,6 +188,10 @@ TEST_F(SearchTest, ShippedListMatchesBruteForceForSampledSevenLetterWords) {
         answerListFree(&list);
         ASSERT_EQ(search((seedWord + " ").c_str()), LOOKUPS_PER_SEED) << seedWord;
         ASSERT_EQ(sortedTexts(), expected) << seedWord;
+        // The set-up's quick judgement agrees, also when it stops early.
+        const int found = static_cast<int>(expected.size());
+        ASSERT_EQ(countSubAnagrams(tree, seedWord.c_str(), 1000), found) << seedWord;
+        ASSERT_EQ(countSubAnagrams(tree, seedWord.c_str(), 10), std::min(found, 11)) << seedWord;
     }
 }
 

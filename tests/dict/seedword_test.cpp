@@ -4,135 +4,112 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
-#include "env/datadir.h"
+#include "dict/wordtree.h"
 #include "support/testutil.h"
 
 namespace {
 
-// The seed search from a given offset of a list written to a scratch file.
-std::string seedFrom(const std::string& content, long offset) {
+// The seeds the loader keeps from a list, in the order it kept them.
+struct SeedsOf {
     TempDir dir;
-    writeFile(dir / "wordlist.txt", content);
-    FILE* list = fopen((dir / "wordlist.txt").c_str(), "r");
-    if (list == nullptr) return "<cannot open>";
-    char out[SEED_BUFFER_SIZE];
-    memset(out, '!', sizeof out);
-    int found = findSeedToken(list, offset, out);
-    fclose(list);
-    return found == 1 ? std::string(out) : "<none>";
-}
+    WordTreeNode* tree = nullptr;
+    SeedList seeds;
+
+    explicit SeedsOf(const std::string& content) {
+        writeFile(dir / "wordlist.txt", content);
+        EXPECT_EQ(wordTreeLoad(&tree, &seeds, (dir / "wordlist.txt").c_str()), 1);
+    }
+    ~SeedsOf() {
+        wordTreeFree(tree);
+        seedListFree(&seeds);
+    }
+    std::vector<std::string> words() const {
+        std::vector<std::string> kept;
+        for (long i = 0; i < seeds.count; ++i)
+            kept.emplace_back(seeds.words[i].letters, SEED_LETTERS);
+        return kept;
+    }
+};
 
 const std::string BOM = "\xEF\xBB\xBF";
 
-TEST(FindSeedToken, TakesTheFirstSevenByteTokenFromTheOffsetOn) {
-    const std::string tenLetters = "ab abcdefghij seventh cd\n";
-    const std::string longRun = std::string(63, 'x') + "abcdefg no\n";  // read as 63 bytes, then 7
+TEST(SeedListLoad, KeepsEachSevenByteWordOnce) {
+    const std::string longRun = std::string(63, 'x') + "abcdefg";  // read as 63 bytes, then 7
     struct Case {
         const char* what;
         std::string content;
-        long offset;
-        const char* seed;
+        std::vector<std::string> seeds;
     };
     const Case cases[] = {
-        {"on a word's first letter", "abcdefg hijklmn op\n", 8, "hijklmn "},
-        {"on the white space after the last word", "abcdefg hijklmn op\n", 18, "abcdefg "},
-        {"after the last seven-letter word", "abcdefg hijklmn op\n", 15, "abcdefg "},
-        {"inside a short word", "abcdefg hijklmn op\n", 17, "abcdefg "},
-        {"inside a seven-letter word", "abcdefg hijklmn op\n", 9, "abcdefg "},
-        {"three bytes into a ten-letter word", tenLetters, 6, "defghij "},
-        {"four bytes into a ten-letter word", tenLetters, 7, "seventh "},
-        {"the piece after 63 bytes of a long run", longRun, 0, "abcdefg "},
-        {"on the first byte, no line end", "abcdefg", 0, "abcdefg "},
-        {"inside a byte-order mark", BOM + "abcdefg hijklmn\n", 1, "abcdefg "},
-        {"on a byte-order mark's first byte", BOM + "abcdefg hijklmn\n", 0, "abcdefg "},
-        {"wrapping to a list with a byte-order mark", BOM + "abcdefg hi\n", 12, "abcdefg "},
-        {"past a seven-byte token holding a NUL", std::string("abc\0efg hijklmn\n", 16), 0,
-         "hijklmn "},
+        {"only seven bytes", "ab abcdefghij seventh cd\n", {"seventh"}},
+        {"a repeat once", "lonelys tea lonelys\nLonelys\n", {"lonelys", "Lonelys"}},
+        {"the piece after 63 bytes of a long run", longRun + " no\n", {"abcdefg"}},
+        {"after a byte-order mark", BOM + "abcdefg hijklmn", {"abcdefg", "hijklmn"}},
+        {"not a token holding a NUL", std::string("abc\0efg hijklmn\n", 16), {"hijklmn"}},
+        {"any white space", "\tabcdefg\r\nhijklmn\v", {"abcdefg", "hijklmn"}},
+        {"none", "six abcdef a\tab\r\n", {}},
+        {"empty", "", {}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(seedFrom(c.content, c.offset), c.seed) << c.what;
+        SeedsOf list(c.content);
+        EXPECT_EQ(list.words(), c.seeds) << c.what;
+        EXPECT_EQ(list.seeds.listBytes, static_cast<long>(c.content.size())) << c.what;
     }
 }
 
-TEST(FindSeedToken, ALoneSevenLetterWordIsFoundFromEveryOffset) {
-    const std::string content = "a be cat\tdove\r\nlonelys eagle six\n  ";
-    for (long offset = 0; offset < static_cast<long>(content.size()); ++offset) {
-        EXPECT_EQ(seedFrom(content, offset), "lonelys ") << "offset " << offset;
-    }
-}
-
-// Any word longer than seven bytes has a seven-byte tail that an offset can
-// land on, so only a list of shorter words holds no seed at all.
-TEST(FindSeedToken, AListOfShorterWordsGivesNone) {
-    const std::string none = "six abcdef a\tab\r\nabc\n  ";
-    for (long offset = 0; offset < static_cast<long>(none.size()); ++offset) {
-        EXPECT_EQ(seedFrom(none, offset), "<none>") << "offset " << offset;
-    }
-    EXPECT_EQ(seedFrom("", 0), "<none>");
-}
-
-// pickSeedWord reads dataDir + "wordlist.txt" relative to the working
-// directory: each test runs in a scratch directory with dataDir "i18n/x/".
-struct PickSeedWordTest : ::testing::Test {
-    TempDir dir;
-    ScopedChdir inDir{dir.path};
-    ScopedDataDir inList{"i18n/x/"};
-
-    void writeList(const std::string& content) { writeFile(dir / "i18n/x/wordlist.txt", content); }
-};
-
-TEST_F(PickSeedWordTest, DrawsSevenLettersAndASpace) {
-    writeList("at tea seat lonelys tease\n");
-    for (unsigned seed = 1; seed <= 50; ++seed) {
+// A set-up draws without repeats: as many draws as seeds give each one once,
+// and the next draw says none is left.
+TEST(PickSeedWord, EachDrawOfASetUpIsANewSeed) {
+    SeedsOf list("aaaaaaa bbbbbbb ccccccc ddddddd eeeeeee\n");
+    for (unsigned seed = 1; seed <= 20; ++seed) {
         srand(seed);
+        std::set<std::string> drawn;
         char out[SEED_BUFFER_SIZE];
-        pickSeedWord(out);
-        ASSERT_STREQ(out, "lonelys ");
+        for (long draw = 0; draw < list.seeds.count; ++draw) {
+            ASSERT_EQ(pickSeedWord(&list.seeds, draw, out), 1);
+            ASSERT_EQ(strlen(out), 8u);
+            EXPECT_EQ(out[SEED_LETTERS], ' ');
+            drawn.insert(out);
+        }
+        EXPECT_EQ(drawn.size(), 5u);
+        EXPECT_EQ(pickSeedWord(&list.seeds, list.seeds.count, out), 0);
     }
-    EXPECT_STREQ(pathBuffer, "i18n/x/wordlist.txt");
 }
 
-TEST_F(PickSeedWordTest, EverySevenLetterWordCanBeDrawn) {
-    writeList("aaaaaaa bbbbbbb ccccccc ddddddd\n");
-    srand(7);
-    std::set<std::string> drawn;
-    for (int draw = 0; draw < 200; ++draw) {
-        char out[SEED_BUFFER_SIZE];
-        pickSeedWord(out);
-        drawn.insert(out);
+// Every seed is as likely as any other, whatever stands around it in the
+// file: a seed after a long run of short words once took most draws.
+TEST(PickSeedWord, EverySeedIsEquallyLikely) {
+    std::string content;
+    for (int i = 0; i < 2000; ++i) content += "ab ";
+    content += "aaaaaaa bbbbbbb\n";
+    for (int i = 0; i < 50; ++i) content += "cd ";
+    content += "ccccccc ddddddd";
+    SeedsOf list(content);
+    constexpr int DRAWS = 8000;
+    srand(11);
+    std::map<std::string, int> times;
+    char out[SEED_BUFFER_SIZE];
+    for (int draw = 0; draw < DRAWS; ++draw) {
+        ASSERT_EQ(pickSeedWord(&list.seeds, 0, out), 1);
+        ++times[out];
     }
-    EXPECT_EQ(drawn, (std::set<std::string>{"aaaaaaa ", "bbbbbbb ", "ccccccc ", "ddddddd "}));
+    ASSERT_EQ(times.size(), 4u);
+    // 2,000 expected each; four standard deviations is about 155.
+    for (const auto& [seed, count] : times) {
+        EXPECT_NEAR(count, DRAWS / 4, 200) << seed;
+    }
 }
 
-using PickSeedWordDeathTest = PickSeedWordTest;
-
-TEST_F(PickSeedWordDeathTest, AnUnusableListIsReportedAndEndsTheProgram) {
-    struct Case {
-        const char* what;
-        const char* content;  // null: no file
-        const char* message;
-    };
-    const Case cases[] = {
-        {"missing", nullptr, "i18n/x/wordlist\\.txt: the file cannot be opened"},
-        {"empty", "", "i18n/x/wordlist\\.txt: the file is empty"},
-        {"white space only", " \n\t\n", "i18n/x/wordlist\\.txt: it holds no word of seven letters"},
-        {"only shorter words", "six abcdef\nab\n",
-         "i18n/x/wordlist\\.txt: it holds no word of seven letters"},
-    };
-    for (const Case& c : cases) {
-        std::remove((dir / "i18n/x/wordlist.txt").c_str());
-        if (c.content != nullptr) writeList(c.content);
-        EXPECT_EXIT(
-            {
-                char out[SEED_BUFFER_SIZE];
-                pickSeedWord(out);
-            },
-            ::testing::ExitedWithCode(1), c.message)
-            << c.what;
-    }
+TEST(PickSeedWord, AnEmptyListGivesNone) {
+    SeedList seeds;
+    char out[SEED_BUFFER_SIZE] = "unset";
+    EXPECT_EQ(pickSeedWord(&seeds, 0, out), 0);
+    EXPECT_STREQ(out, "unset");
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ struct WordTreeTest : testing::Test {
 
     int load(const std::string& content) {
         writeFile(dir / "wordlist.txt", content);
-        return wordTreeLoad(&tree, (dir / "wordlist.txt").c_str());
+        return wordTreeLoad(&tree, nullptr, (dir / "wordlist.txt").c_str());
     }
 };
 
@@ -69,7 +69,7 @@ TEST_F(WordTreeTest, RepeatsAddNothingAndChainsKeepFirstOrder) {
 
 TEST_F(WordTreeTest, EmptyAndUnopenableFiles) {
     EXPECT_EQ(wordTreeHas(nullptr, "cat"), 0);
-    EXPECT_EQ(wordTreeLoad(&tree, (dir / "missing.txt").c_str()), 0);
+    EXPECT_EQ(wordTreeLoad(&tree, nullptr, (dir / "missing.txt").c_str()), 0);
     EXPECT_EQ(tree, nullptr);
     EXPECT_EQ(load(""), 1);
     EXPECT_EQ(tree, nullptr);
@@ -92,7 +92,7 @@ TEST_F(WordTreeTest, OnlyARegularFileIsLoaded) {
     ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
     for (std::string path : {dir.path, dir / "fifo", std::string("/dev/zero")}) {
         int loaded = -1;
-        std::string trace = capturedStderr([&] { loaded = wordTreeLoad(&tree, path.c_str()); });
+        std::string trace = capturedStderr([&] { loaded = wordTreeLoad(&tree, nullptr, path.c_str()); });
         EXPECT_EQ(loaded, 0) << path;
         EXPECT_NE(trace.find("word list " + path + ": "), std::string::npos) << trace;
         EXPECT_EQ(tree, nullptr) << path;
@@ -107,11 +107,11 @@ TEST_F(WordTreeDeathTest, AListOverTheBoundStopsSayingTooLarge) {
     const std::string huge = dir / "huge.txt";
     writeFile(huge, "");
     ASSERT_EQ(truncate(huge.c_str(), WORD_LIST_MAX_BYTES + 1), 0);
-    EXPECT_EXIT(wordTreeLoad(&tree, huge.c_str()), ::testing::ExitedWithCode(1),
+    EXPECT_EXIT(wordTreeLoad(&tree, nullptr, huge.c_str()), ::testing::ExitedWithCode(1),
                 "word list file " + huge + " is too large: the game reads at most " +
                     std::to_string(WORD_LIST_MAX_BYTES) + " bytes \\(32 MiB\\)");
     ASSERT_EQ(truncate(huge.c_str(), WORD_LIST_MAX_BYTES), 0);
-    EXPECT_EQ(wordTreeLoad(&tree, huge.c_str()), 1);
+    EXPECT_EQ(wordTreeLoad(&tree, nullptr, huge.c_str()), 1);
 }
 
 // Freeing recurses through followers only: a tree whose alternative chains
@@ -119,7 +119,7 @@ TEST_F(WordTreeDeathTest, AListOverTheBoundStopsSayingTooLarge) {
 // with a 64 KiB stack, which a recursion along alternatives would overflow.
 TEST(WordTreeFreeTest, ShippedListFreesWithinAShallowStack) {
     WordTreeNode* tree = nullptr;
-    ASSERT_EQ(wordTreeLoad(&tree, sourcePath("data/i18n/en_GB/wordlist.txt").c_str()), 1);
+    ASSERT_EQ(wordTreeLoad(&tree, nullptr, sourcePath("data/i18n/en_GB/wordlist.txt").c_str()), 1);
     ASSERT_EQ(wordTreeHas(tree, "garden"), 1);
     // A long alternative chain at the second position of a single first letter.
     for (int i = 0; i < 20000; ++i) {

@@ -36,6 +36,7 @@ struct GameFixture : testing::Test {
     AudioSession audio;
     FixtureSounds sounds;
     WordTreeNode* tree = nullptr;
+    SeedList seeds;
     AnswerEntry* answers = nullptr;
     Tile* tiles = nullptr;
 
@@ -50,14 +51,15 @@ struct GameFixture : testing::Test {
         letterBank = loadBmpFile(joinDataPath("images/letterBank.bmp"));
         smallLetterBank = loadBmpFile(joinDataPath("images/smallLetterBank.bmp"));
         numberBank = loadBmpFile(joinDataPath("images/numberBank.bmp"));
-        ASSERT_EQ(wordTreeLoad(&tree, joinDataPath("wordlist.txt")), 1);
-        startGame(&answers, tree, video.screen, &tiles);
+        ASSERT_EQ(wordTreeLoad(&tree, &seeds, joinDataPath("wordlist.txt")), 1);
+        startGame(&answers, tree, &seeds, video.screen, &tiles);
     }
 
     void TearDown() override {
         freeTiles(&tiles);
         answerListFree(&answers);
         wordTreeFree(tree);
+        seedListFree(&seeds);
         freeGlyphBanks();
         endEffects();
     }
@@ -67,7 +69,8 @@ struct GameFixture : testing::Test {
         writeFile(joinDataPath("wordlist.txt"), words);
         wordTreeFree(tree);
         tree = nullptr;
-        ASSERT_EQ(wordTreeLoad(&tree, joinDataPath("wordlist.txt")), 1);
+        seedListFree(&seeds);
+        ASSERT_EQ(wordTreeLoad(&tree, &seeds, joinDataPath("wordlist.txt")), 1);
     }
 
     // Releases each key as the event loop hands it on ('\n' for Return).
@@ -76,7 +79,7 @@ struct GameFixture : testing::Test {
     }
 
     // One pass of the main loop's work between frames; 1 when it leaves.
-    int work() { return runWorkPhase(&answers, tree, video.screen, &tiles); }
+    int work() { return runWorkPhase(&answers, tree, &seeds, video.screen, &tiles); }
 
     // Types every answer, each judged in a pass of its own.
     void findEveryAnswer() {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -179,6 +180,38 @@ void pushEvent(Uint8 type) {
     ASSERT_EQ(SDL_PushEvent(&event), 0);
 }
 
+// The window's close button, SIGTERM and SIGINT arrive as SDL's quit event:
+// a set-up that meets one stops, leaves the last game's tiles in place for
+// the shutdown, and leaves the event for the loop.
+TEST_F(LoopTest, AQuitWaitingStopsTheSetUp) {
+    const struct {
+        const char* what;
+        int signal;  // 0: the close button's event
+    } cases[] = {{"close button", 0}, {"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        drainEvents();
+        const Tile* before = tiles;
+        if (c.signal == 0) {
+            pushEvent(SDL_QUIT);
+        } else {
+            ASSERT_EQ(raise(c.signal), 0);
+        }
+        EXPECT_EQ(startGame(&answers, tree, &seeds, video.screen, &tiles), 0);
+        EXPECT_EQ(tiles, before);
+        expectTilesMatchRows(tiles);
+        SDL_Event event;
+        ASSERT_EQ(SDL_PollEvent(&event), 1);
+        EXPECT_EQ(event.type, SDL_QUIT);
+        // Asked for by New, the loop leaves.
+        pushEvent(SDL_QUIT);
+        gameState.newGameRequested = 1;
+        EXPECT_EQ(work(), 1);
+        drainEvents();
+        ASSERT_EQ(startGame(&answers, tree, &seeds, video.screen, &tiles), 1);
+    }
+}
+
 TEST_F(LoopTest, FrameTickPostsOneUserEventWithoutRepeat) {
     drainEvents();
     EXPECT_EQ(frameTick(10, nullptr), 0u);
@@ -220,7 +253,7 @@ TEST_F(LoopTest, FrameDelayFollowsTheTiles) {
         drainEvents();
         for (int frame = 0; frame < c.frames; ++frame) pushEvent(SDL_USEREVENT);
         pushEvent(SDL_QUIT);
-        runGameLoop(&answers, tree, video.screen, &tiles);
+        runGameLoop(&answers, tree, &seeds, video.screen, &tiles);
         EXPECT_EQ(frameTimer.delay, c.expected) << c.what;
         gameState.newGameRequested = 1;
         work();
@@ -266,7 +299,7 @@ TEST_F(LoopTest, LeavingRemovesTheFrameTimer) {
         } else {
             pushEvent(SDL_QUIT);
         }
-        runGameLoop(&answers, tree, video.screen, &tiles);
+        runGameLoop(&answers, tree, &seeds, video.screen, &tiles);
         EXPECT_EQ(frameTimer.id, nullptr);
         EXPECT_EQ(audioResting(), 0) << (byQuitButton ? "quit button" : "close event");
         wakeAudio();
@@ -319,7 +352,7 @@ TEST_F(LoopTest, PlaysGamesThroughPushedEvents) {
     script.click(BUTTON_QUIT);
     SDL_TimerID timer = SDL_AddTimer(SCRIPT_STEP_MS, pushNextEvent, &script);
     ASSERT_NE(timer, nullptr);
-    runGameLoop(&answers, tree, video.screen, &tiles);
+    runGameLoop(&answers, tree, &seeds, video.screen, &tiles);
     SDL_RemoveTimer(timer);
     EXPECT_EQ(script.next, script.events.size());
     EXPECT_EQ(gameState.quitRequested, 1);
@@ -332,7 +365,7 @@ TEST_F(LoopTest, CloseEventReturnsAtOnceWithoutAFrame) {
     pushEvent(SDL_QUIT);
     int x = tiles->x;
     int y = tiles->y;
-    runGameLoop(&answers, tree, video.screen, &tiles);
+    runGameLoop(&answers, tree, &seeds, video.screen, &tiles);
     EXPECT_EQ(tiles->x, x);
     EXPECT_EQ(tiles->y, y);
 }
@@ -342,17 +375,19 @@ TEST(SeedBoundDeathTest, ListWithoutAPlayableSeedStopsWithAMessage) {
     writeFile(root / "i18n/x/wordlist.txt", "abcdefg\nabc\nbad\ncab\n");
     ScopedDataDir inList{(root.path + "/i18n/x/").c_str()};
     WordTreeNode* tree = nullptr;
-    ASSERT_EQ(wordTreeLoad(&tree, joinDataPath("wordlist.txt")), 1);
+    SeedList seeds;
+    ASSERT_EQ(wordTreeLoad(&tree, &seeds, joinDataPath("wordlist.txt")), 1);
     AnswerEntry* answers = nullptr;
     Tile* tiles = nullptr;
     // Set-up clears the screen where the missing background would go.
     SDL_Surface* screen = SDL_CreateRGBSurface(SDL_SWSURFACE, SCREEN_W, SCREEN_H, SCREEN_BPP,
                                                0xF800, 0x07E0, 0x001F, 0);
     ASSERT_NE(screen, nullptr);
-    EXPECT_EXIT(startGame(&answers, tree, screen, &tiles), testing::ExitedWithCode(1),
+    EXPECT_EXIT(startGame(&answers, tree, &seeds, screen, &tiles), testing::ExitedWithCode(1),
                 "no seven-letter word in .*/i18n/x/wordlist.txt has between 6 and 77 answers");
     SDL_FreeSurface(screen);
     wordTreeFree(tree);
+    seedListFree(&seeds);
 }
 
 // The whole fly-in of a game leaves the background layer as it was.

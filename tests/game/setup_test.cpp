@@ -87,7 +87,7 @@ TEST_F(SetupTest, SeedsWithSixToSeventySevenAnswersArePlayed) {
         srand(7);
         int played = 0;
         for (int game = 0; game < GAMES; ++game) {
-            startGame(&answers, tree, video.screen, &tiles);
+            startGame(&answers, tree, &seeds, video.screen, &tiles);
             if (strcmp(gameState.seedWord, "abcdefg") == 0) {
                 ++played;
                 EXPECT_EQ(gameState.answerCount, c.answerCount);
@@ -97,6 +97,25 @@ TEST_F(SetupTest, SeedsWithSixToSeventySevenAnswersArePlayed) {
             }
         }
         EXPECT_EQ(played > 0, c.played) << played << " of " << GAMES << " games";
+    }
+}
+
+// Seeds come from the list as it was loaded: a list that a package upgrade
+// replaces (a new file renamed over it), or one removed, while the game
+// runs changes no later game.
+TEST_F(SetupTest, NewGamesNeverReadTheListAgain) {
+    const std::string list = joinDataPath("wordlist.txt");
+    writeFile(list + ".dpkg-new", "abc\nbcd\n");
+    ASSERT_EQ(rename((list + ".dpkg-new").c_str(), list.c_str()), 0);
+    for (bool removed : {false, true}) {
+        if (removed) {
+            ASSERT_EQ(remove(list.c_str()), 0);
+        }
+        for (int game = 0; game < 3; ++game) {
+            ASSERT_EQ(startGame(&answers, tree, &seeds, video.screen, &tiles), 1);
+            EXPECT_STREQ(gameState.seedWord, "painter");
+            EXPECT_EQ(gameState.answerCount, PAINTER_ANSWERS);
+        }
     }
 }
 
@@ -114,7 +133,7 @@ TEST_F(SetupTest, ABackgroundThatFailsInALaterGameLeavesNoOldAnswers) {
     if (HasFatalFailure()) return;
 
     const std::string said =
-        capturedStderr([&] { startGame(&answers, tree, video.screen, &tiles); });
+        capturedStderr([&] { startGame(&answers, tree, &seeds, video.screen, &tiles); });
     EXPECT_EQ(said.rfind("Couldn't load " + images + "/background.bmp: ", 0), 0u) << said;
     ASSERT_EQ(answerListCount(answers), 6);
     SDL_Surface* expected = SDL_CreateRGBSurface(SDL_SWSURFACE, SCREEN_W, SCREEN_H, SCREEN_BPP,

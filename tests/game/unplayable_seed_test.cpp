@@ -44,10 +44,21 @@ TEST_F(UnplayableSeedTest, IsSkippedForAPlayableOne) {
         SCOPED_TRACE(c.what);
         replaceWordList(filler() + c.words + PLAYABLE);
         for (int game = 0; game < GAMES; ++game) {
-            startGame(&answers, tree, video.screen, &tiles);
+            startGame(&answers, tree, &seeds, video.screen, &tiles);
             EXPECT_STREQ(gameState.seedWord, "tuvwxyz");
             EXPECT_EQ(gameState.answerCount, 7);
         }
+    }
+}
+
+// Next to another seven-letter word in the file, the one playable seed was
+// once refused in most set-ups: every seed is now as likely as any.
+TEST_F(UnplayableSeedTest, TheOnePlayableSeedIsAlwaysFound) {
+    replaceWordList("abcdefg\n" + PLAYABLE + "hijklmn\n");
+    srand(99);
+    for (int game = 0; game < 20; ++game) {
+        ASSERT_EQ(startGame(&answers, tree, &seeds, video.screen, &tiles), 1);
+        EXPECT_STREQ(gameState.seedWord, "tuvwxyz");
     }
 }
 
