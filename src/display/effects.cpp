@@ -21,17 +21,36 @@ constexpr int SHAKE_REACH = 8;
 constexpr BoxColour SCORE_FLASH_BACK = {255, 196, 84};
 constexpr BoxColour SCORE_FLASH_DIGITS = {16, 20, 33};
 
-// The answer-row tiles that shake: those resting there.
+// The answer-row tiles that shake in a frame: those resting there as it
+// starts. One that lands during the frame joins in from the next.
+struct ShakenTiles {
+    Tile* tiles[ROW_SLOTS] = {};
+    int count = 0;
+};
+
 bool shakes(const Tile* tile) { return tile->place == PLACE_ANSWER && tileMoving(tile) == 0; }
 
-// Moves the shaking tiles (position and destination alike, so they still
-// rest) and marks where they show.
-void shiftAnswerRow(Tile** tiles, int offset) {
-    for (Tile* tile = *tiles; tile != nullptr; tile = tile->next) {
+// Moves a tile's position and destination alike, so it still rests.
+void shiftTile(Tile* tile, int offset) {
+    tile->x += offset;
+    tile->destX += offset;
+}
+
+// Shifts the shaking tiles for one frame and keeps which they were: only
+// those go back after it, so a tile that landed meanwhile stays on its slot.
+ShakenTiles shiftAnswerRow(Tile** tiles, int offset) {
+    ShakenTiles shaken;
+    if (offset == 0) return shaken;
+    for (Tile* tile = *tiles; tile != nullptr && shaken.count < ROW_SLOTS; tile = tile->next) {
         if (!shakes(tile)) continue;
-        tile->x += offset;
-        tile->destX += offset;
+        shiftTile(tile, offset);
+        shaken.tiles[shaken.count++] = tile;
     }
+    return shaken;
+}
+
+void shiftBack(const ShakenTiles& shaken, int offset) {
+    for (int i = 0; i < shaken.count; ++i) shiftTile(shaken.tiles[i], -offset);
 }
 
 void markAnswerRow() {
@@ -164,11 +183,11 @@ void renderFrameWithEffects(SDL_Surface* screen, Tile** tiles, const AnswerEntry
         if (elapsed >= SHAKE_MS) effects.shaking = 0;
         markAnswerRow();
     }
-    shiftAnswerRow(tiles, offset);
+    const ShakenTiles shaken = shiftAnswerRow(tiles, offset);
     SDL_Surface* ownScoreFace = swapScoreFace(now);
     renderFrame(screen, tiles, speed);
     if (ownScoreFace != nullptr) gameState.scoreTile->face = ownScoreFace;
-    shiftAnswerRow(tiles, -offset);
+    shiftBack(shaken, offset);
 }
 
 void endEffects() {

@@ -42,7 +42,10 @@ void leaveLoop() {
 }
 
 void advanceClock() {
-    if (gameState.allFound) {
+    // The last find ends the game once: the solve step halts the clock, and
+    // asked again on every pass it would draw the grid and send the whole
+    // window each time until the next game.
+    if (gameState.allFound && !gameState.clockHalted) {
         gameState.clockHalted = 1;
         gameState.solveRequested = 1;
     }

@@ -100,6 +100,45 @@ TEST_F(EffectsTest, WrongGuessShakesTheAnswerRowThenRestsInPlace) {
     }
 }
 
+// A wrong word judged while its last tile still slides down: that tile joins
+// the shake once it lands, and no tile's place moves; after the shake every
+// tile rests exactly on its slot.
+TEST_F(EffectsTest, TileLandingDuringTheShakeEndsOnItsSlot) {
+    Tile* landing = tiles;
+    while (landing != nullptr && landing->ch != 'c') landing = landing->next;
+    ASSERT_NE(landing, nullptr);
+    landing->y = SHUFFLE_ROW_Y;  // ten frames from its slot
+    struct Place {
+        const Tile* tile;
+        int32_t x, y;
+    };
+    std::vector<Place> places;
+    for (const Tile* tile = tiles; tile != nullptr; tile = tile->next)
+        places.push_back({tile, tile->destX, tile->destY});
+
+    const Uint32 start = 7000;
+    startShake(start);
+    bool shookAfterLanding = false;
+    for (Uint32 at = start; effectsRunning() == 1 && at <= start + SHAKE_MS + 20; at += 10) {
+        bool landed = tileMoving(landing) == 0;
+        renderFrameWithEffects(screen, &tiles, nullptr, gameState.tileSpeed, at);
+        int offset = shakeOffset(at - start);
+        if (landed && offset != 0 && savedAt(landing, landing->x + offset))
+            shookAfterLanding = true;
+        for (const Place& place : places) {
+            EXPECT_EQ(place.tile->destX, place.x) << place.tile->ch << " at " << at;
+            EXPECT_EQ(place.tile->destY, place.y) << place.tile->ch << " at " << at;
+        }
+        EXPECT_EQ(snapshot(screen), background) << at;
+    }
+    EXPECT_EQ(effectsRunning(), 0);
+    EXPECT_TRUE(shookAfterLanding);
+    for (const Place& place : places) {
+        EXPECT_EQ(place.tile->x, place.x) << place.tile->ch;
+        EXPECT_EQ(place.tile->y, place.y) << place.tile->ch;
+    }
+}
+
 // A repeated guess blinks the answer's boxes twice, a find once; each ends
 // with the grid as drawn. A new game's list without the answer ends it.
 TEST_F(EffectsTest, AnswerBoxesFlashThenShowTheirLook) {

@@ -189,6 +189,9 @@ answerRowDiffers() {  # pixels that differ in the answer row (with room to shake
         -colorspace Gray -threshold 1% -format "%[fx:int(mean*w*h+.5)]" info:
 }
 shaken() { (( $(answerRowDiffers wrong "$1") > 0 )); }
+restsAsTyped() {
+    (( $(answerRowDiffers wrong "$1") == 0 )) || { problem="$1: the tiles rest off their slots"; return 1; }
+}
 antFlashing() { box "$1" 70 $ANT_Y highlight letter "repeated ant"; }
 # The score panel's ground, right of its digits, turns gold as it flashes.
 scoreFlashing() { near "$(pixel "$1" 770 83)" 255 196 84; }
@@ -231,6 +234,12 @@ sleep 0.5
 shot wrongAfter
 [[ $(answerRowDiffers wrong wrongAfter) -eq 0 ]] || fail "after the shake the tiles are not where they were"
 [[ $(gridDiffers found wrongAfter) -eq 0 ]] || fail "a wrong word changed the grid"
+key Escape
+settle cleared rowCleared
+# The same word judged while its tiles still slide down: they shake as they
+# land, and then rest on their slots as the ones typed slowly did.
+xdotool key --window "$window" --delay 15 p n i Return
+settle wrongSliding restsAsTyped
 key Escape
 settle cleared rowCleared
 key a r t KP_Enter

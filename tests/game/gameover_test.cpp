@@ -1,7 +1,10 @@
+#include <SDL.h>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <ctime>
 #include <functional>
+#include <iterator>
 #include <vector>
 
 #include "game/game_fixture.h"
@@ -9,6 +12,20 @@
 #include "support/answers.h"
 #include "support/buttons.h"
 #include "support/pixels.h"
+
+namespace {
+
+// Times the game's code sent the whole screen to the window; changed areas
+// alone go by SDL_UpdateRects.
+int wholeWindowPresents = 0;
+
+}  // namespace
+
+extern "C" int SDL_Flip(SDL_Surface* screen) {
+    static auto flip = reinterpret_cast<int (*)(SDL_Surface*)>(dlsym(RTLD_NEXT, "SDL_Flip"));
+    ++wholeWindowPresents;
+    return flip(screen);
+}
 
 namespace {
 
@@ -32,35 +49,43 @@ struct GameOverTest : GameFixture {
         return answersWith(answers, &AnswerEntry::revealed) +
                answersWith(answers, &AnswerEntry::byPlayer);
     }
+
+    void frame() {
+        renderFrameWithEffects(video.screen, &tiles, answers, gameState.tileSpeed, SDL_GetTicks());
+    }
+};
+
+struct Ending {
+    const char* what;
+    std::function<void(GameOverTest&)> play;
+};
+
+// Each way a game ends, played to its end.
+const Ending GAME_ENDINGS[] = {
+    {"every answer found", [](GameOverTest& t) { t.findEveryAnswer(); }},
+    {"solved",
+     [](GameOverTest& t) {
+         t.type("pain\n");
+         t.work();
+         t.click(BUTTON_SOLVE);
+         t.work();
+     }},
+    {"timed out",
+     [](GameOverTest& t) {
+         t.type("rat\n");
+         t.work();
+         gameState.startedAt = steadySeconds() - GAME_SECONDS;
+         t.work();
+         t.work();
+     }},
 };
 
 TEST_F(GameOverTest, NextGameStartsCleanWhateverEndedTheLast) {
-    const struct {
-        const char* what;
-        std::function<void(GameOverTest&)> play;
-    } endings[] = {
-        {"every answer found", [](GameOverTest& t) { t.findEveryAnswer(); }},
-        {"solved",
-         [](GameOverTest& t) {
-             t.type("pain\n");
-             t.work();
-             t.click(BUTTON_SOLVE);
-             t.work();
-         }},
-        {"timed out",
-         [](GameOverTest& t) {
-             t.type("rat\n");
-             t.work();
-             gameState.startedAt = steadySeconds() - GAME_SECONDS;
-             t.work();
-             t.work();
-         }},
-        {"scored, still in play",
-         [](GameOverTest& t) {
-             t.type("print\n");
-             t.work();
-         }},
-    };
+    std::vector<Ending> endings(std::begin(GAME_ENDINGS), std::end(GAME_ENDINGS));
+    endings.push_back({"scored, still in play", [](GameOverTest& t) {
+                           t.type("print\n");
+                           t.work();
+                       }});
     for (const auto& ending : endings) {
         SCOPED_TRACE(ending.what);
         ending.play(*this);
@@ -86,6 +111,37 @@ TEST_F(GameOverTest, NextGameStartsCleanWhateverEndedTheLast) {
 
         click(BUTTON_NEW);
         work();
+    }
+}
+
+// An ended game waits for New as a game at rest waits for input: the grid
+// is drawn once, and no pass sends the whole window again.
+TEST_F(GameOverTest, EndedGameRestsLikeAnyOther) {
+    for (const Ending& ending : GAME_ENDINGS) {
+        SCOPED_TRACE(ending.what);
+        ending.play(*this);
+        ASSERT_EQ(gameState.inputLocked, 1);
+        endEffects();  // the last find's flashes aside
+        for (int i = 0; i < 80 && tilesMoving(&tiles) == 1; ++i) frame();
+        frame();
+        const std::vector<Uint16> shown = snapshot(video.screen);
+        // One grid pixel changed by hand: drawing the grid again paints over it.
+        SDL_Rect mark{71, 381, 1, 1};
+        SDL_FillRect(video.screen, &mark, 0x1234);
+
+        wholeWindowPresents = 0;
+        for (int pass = 0; pass < 10; ++pass) {
+            work();
+            frame();
+        }
+        EXPECT_EQ(wholeWindowPresents, 0);
+        EXPECT_EQ(pixelAt(video.screen, 71, 381), 0x1234) << "the grid was drawn again";
+        SDL_FillRect(video.screen, &mark, shown[381 * video.screen->w + 71]);
+        EXPECT_TRUE(snapshot(video.screen) == shown);
+
+        click(BUTTON_NEW);
+        work();
+        EXPECT_EQ(gameState.inputLocked, 0);
     }
 }
 
