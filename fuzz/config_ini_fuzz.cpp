@@ -3,6 +3,8 @@
 // plain model of the format gives, with the numbers as the C library's
 // scanf reads them; every piece of a line also goes to parseButtonLine on
 // its own.
+#include <strings.h>
+
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
@@ -66,8 +68,8 @@ void checkLineAgainstScanf(const char* line) {
 
 // The table the format gives for the file from byte `start` on: pieces of
 // lines as fgets cuts them (each seen up to its first NUL), comments
-// skipped, keys tried in table order. Each piece is also checked on its
-// own against parseButtonLine.
+// skipped, keys tried in table order and in any case. Each piece is also
+// checked on its own against parseButtonLine.
 void modelTable(const uint8_t* data, size_t size, size_t start,
                 ButtonEntry (&table)[BUTTON_COUNT]) {
     for (int i = 0; i < BUTTON_COUNT; ++i) table[i] = DEFAULT_BUTTON_AREAS[i];
@@ -86,7 +88,7 @@ void modelTable(const uint8_t* data, size_t size, size_t start,
         while (*text != '\0' && isspace(static_cast<unsigned char>(*text))) ++text;
         if (*text == '\0' || *text == ';') continue;
         for (ButtonEntry& entry : table) {
-            if (strncmp(text, entry.key, strlen(entry.key)) == 0) {
+            if (strncasecmp(text, entry.key, strlen(entry.key)) == 0) {
                 scanButtonLine(text, &entry.area);
                 break;
             }

@@ -17,6 +17,17 @@ constexpr int SCORE_CELLS_AT_START[PANEL_CELLS] = {0, NUMBER_CELL_BLANK, NUMBER_
 constexpr int TICKING_SECONDS = 10;
 constexpr int SCORE_TEXT_SIZE = 256;
 
+// The largest number of `digits` digits.
+constexpr int largestOfDigits(int digits) {
+    return digits == 0 ? 0 : largestOfDigits(digits - 1) * 10 + 9;
+}
+
+// The panel the background paints behind the digits holds five cells, and
+// its frame ends just right of them: a longer score shows as the largest
+// that fits, as a counter stops at its top, rather than as a number ten
+// times smaller than the player's.
+constexpr int SCORE_SHOWN_MAX = largestOfDigits(PANEL_CELLS);
+
 // Cell `position` (0–4) of a panel face; the copy replaces the old glyph.
 void paintCell(Tile* panel, int position, int cell) {
     blitGlyph(numberBank, cell, NUMBER_CELL_W, NUMBER_CELL_H, panel->face, NUMBER_CELL_W * position,
@@ -67,9 +78,9 @@ void paintScore() {
     Tile* score = gameState.scoreTile;
     if (score == nullptr) return;
     char text[SCORE_TEXT_SIZE];
-    snprintf(text, sizeof text, "%i", static_cast<int>(gameState.runningScore));
+    int shown = gameState.runningScore < SCORE_SHOWN_MAX ? gameState.runningScore : SCORE_SHOWN_MAX;
+    snprintf(text, sizeof text, "%i", shown);
     // Cells right of the text stay: within a game the score only grows.
-    // Five cells fit on the face, so a longer score shows its first five.
     for (int position = 0; position < PANEL_CELLS && text[position] != '\0'; ++position) {
         char digit = text[position];
         if (digit >= '0' && digit <= '9') paintCell(score, position, digit - '0');

@@ -48,14 +48,17 @@ constexpr int32_t BUTTON_FIELD_H = 600;
 extern ButtonEntry buttonAreas[BUTTON_COUNT];
 
 // Reads `path` (lines "key = x y w h", ';' comments) into buttonAreas. A
+// line belongs to the key it begins with, in any case ("Enter" is enter);
+// lines that begin with no key (a "[section]") are passed over silently. A
 // missing file, or one that is no regular file, leaves the defaults,
 // silently; one over CONFIG_MAX_BYTES leaves them and says so.
 void readButtonConfig(const char* path);
 
 // Replaces `area` with the four integers after the line's first '=' when
 // a click can land inside that rectangle and the window. Returns 1 if it
-// did, 0 if the line is refused (area untouched; an area no click can reach
-// is traced with the reason).
+// did, 0 if the line is refused (area untouched), with a trace line saying
+// why: no '=', fewer than four numbers, a comma or other text where a
+// number stands, a number beyond 32 bits, or an area no click can reach.
 int parseButtonLine(ButtonArea* area, const char* line);
 
 // 1 when x < px < x + w and y < py < y + h: edges are outside.

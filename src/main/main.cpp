@@ -34,6 +34,7 @@ constexpr int AUDIO_BUFFER = 256;
 
 int main(int argc, char** argv) {
     openStandardDescriptors();
+    ignoreBrokenPipes();
     if (answerInfoOption(argc, argv, WT_INSTALLED_DATA_DIR)) return 0;
     settleDataTree(WT_INSTALLED_DATA_DIR);
 

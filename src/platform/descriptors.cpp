@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 
 void openStandardDescriptors() {
     for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
@@ -16,3 +17,5 @@ void openStandardDescriptors() {
         }
     }
 }
+
+void ignoreBrokenPipes() { signal(SIGPIPE, SIG_IGN); }

@@ -8,8 +8,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/report.h"
 #include "platform/sdl2.h"
 #include "platform/videodriver.h"
+#include "platform/wraptext.h"
 
 namespace {
 
@@ -18,6 +20,13 @@ namespace {
 using ShowSimpleMessageBox = int (*)(uint32_t flags, const char* title, const char* message,
                                      void* window);
 constexpr uint32_t SDL2_MESSAGEBOX_ERROR = 0x10;
+
+// SDL2's dialog is as wide as its longest line, never wrapped: a message
+// with a deep path made one 2,144 pixels wide, its end and its button off
+// the screen. Its own font draws about 7 pixels a character under X, so 60
+// characters make a dialog of some 450 pixels, one that fits an 800-pixel
+// screen with room for a wider desktop font.
+constexpr int DIALOG_LINE_CHARS = 60;
 
 int isSet(const char* name) {
     const char* value = getenv(name);
@@ -75,6 +84,8 @@ int showErrorDialog(const char* text) {
     if (!errorDialogPossible()) return 0;
     auto show = loadedSdl2Function<ShowSimpleMessageBox>("SDL_ShowSimpleMessageBox");
     if (show == nullptr) return 0;
+    char wrapped[2 * REPORT_BUFFER_SIZE + 1];
+    wrapText(text, DIALOG_LINE_CHARS, wrapped, sizeof wrapped);
     stopOnSignalsWhileDialogWaits();
-    return show(SDL2_MESSAGEBOX_ERROR, DIALOG_TITLE, text, nullptr) == 0;
+    return show(SDL2_MESSAGEBOX_ERROR, DIALOG_TITLE, wrapped, nullptr) == 0;
 }

@@ -44,6 +44,9 @@ struct BadInput {
     // A file of a form the game takes as it is: nothing is said about it.
     // A bad image or sound is reported, and the game plays on.
     bool good = false;
+    // What standard error must say about it; null for a config.ini whose
+    // every button line is taken.
+    const char* said = nullptr;
 };
 
 std::string shipped(const std::string& relative) {
@@ -160,10 +163,24 @@ const BadInput BAD_INPUTS[] = {
      [] { return BOM + shipped(CONFIG); }, nullptr},
     {"upper-case config", CONFIG.c_str(), Swap::Content, [] { return upperCase(shipped(CONFIG)); },
      nullptr},
+    {"config with tabs for spaces", CONFIG.c_str(), Swap::Content,
+     [] { return replaceAll(shipped(CONFIG), " ", "\t"); }, nullptr},
+    {"upper-case config with tabs and CRLF", CONFIG.c_str(), Swap::Content,
+     [] { return upperCase(replaceAll(replaceAll(shipped(CONFIG), " ", "\t"), "\n", "\r\n")); },
+     nullptr},
+    {"config with a colon for =", CONFIG.c_str(), Swap::Content,
+     [] { return shipped(CONFIG) + "enter: 10 10 100 100\r\n"; }, nullptr, false,
+     "ignoring button line \"enter: 10 10 100 100\": it has no \"=\" between the key and the four "
+     "numbers x y w h\n"},
+    {"config with commas", CONFIG.c_str(), Swap::Content,
+     [] { return shipped(CONFIG) + "enter = 10, 10, 100, 100\n"; }, nullptr, false,
+     "ignoring button line \"enter = 10, 10, 100, 100\": its numbers are separated by \",\""},
     {"config with NUL bytes", CONFIG.c_str(), Swap::Content,
-     [] { return replaceAll(shipped(CONFIG), "=", std::string("\0=", 2)); }, nullptr},
+     [] { return replaceAll(shipped(CONFIG), "=", std::string("\0=", 2)); }, nullptr, false,
+     "ignoring button line \"solve \": it has no \"=\""},
     {"config with a 1 MB line", CONFIG.c_str(), Swap::Content,
-     [] { return "enter = " + std::string(1 << 20, '7'); }, nullptr},
+     [] { return "enter = " + std::string(1 << 20, '7'); }, nullptr, false,
+     "i18n/en_GB/config.ini is not read: it is larger than"},
     {"config of three million lines", CONFIG.c_str(), Swap::Content,
      [] { return lines(";\n", 3000000); }, nullptr},
     {"directory as config", CONFIG.c_str(), Swap::Directory, nullptr, nullptr},
@@ -286,6 +303,12 @@ struct BadInputTest : ::testing::Test {
                     << result.errorText;
             }
             const std::string file = input.file;
+            if (input.said != nullptr) {
+                EXPECT_NE(result.errorText.find(input.said), std::string::npos) << result.errorText;
+            } else if (file == CONFIG) {
+                EXPECT_EQ(result.errorText.find("ignoring button line"), std::string::npos)
+                    << result.errorText;
+            }
             const bool media = file.rfind("audio/", 0) == 0 || file.find("/images/") != file.npos;
             const bool reported = media && !input.good;
             EXPECT_EQ(result.errorText.find("Couldn't load ") != std::string::npos, reported)

@@ -107,7 +107,9 @@ TEST_F(PanelsTest, ClockTicksForTheLastTenSecondsOnly) {
     EXPECT_EQ(ticks, 10);
 }
 
-TEST_F(PanelsTest, ScoreShowsUpToFiveDigits) {
+// The panel holds five digits: a longer score shows as 99999, never as its
+// first five digits (123456 as 12345).
+TEST_F(PanelsTest, ScoreShowsUpToFiveDigitsThenStopsAtTheLargest) {
     struct ScoreCase {
         int score;
         Cells cells;
@@ -115,7 +117,10 @@ TEST_F(PanelsTest, ScoreShowsUpToFiveDigits) {
     const ScoreCase cases[] = {
         {0, {0, BLANK, BLANK, BLANK, BLANK}},
         {12345, {1, 2, 3, 4, 5}},
-        {9876543, {9, 8, 7, 6, 5}},
+        {99999, {9, 9, 9, 9, 9}},
+        {123456, {9, 9, 9, 9, 9}},
+        {100000, {9, 9, 9, 9, 9}},
+        {2147483647, {9, 9, 9, 9, 9}},
     };
     for (const ScoreCase& c : cases) {
         gameState.runningScore = c.score;

@@ -68,6 +68,23 @@ pressReturn() { xdotool key --window "$1" Return; }
 closeWith "Return" pressReturn
 closeWith "close button" "$closeWindow"
 
+# A long message, with a deep path in it, is wrapped to fit the screen
+# (unwrapped, this one made a dialog over 2,000 pixels wide), and standard
+# error still has it whole on one line.
+deep=$work/deep
+for n in $(seq 12); do deep+=/a-rather-long-directory-name-$n; done
+mkdir -p "$deep"
+startFailing 1 "$deep"
+read -r left width < <(xwininfo -id "$(dialogWindow)" |
+    awk '/Absolute upper-left X/ { x = $NF } /Width/ { w = $NF } END { print x, w }')
+((width <= 800 && left >= 0 && left + width <= 800)) ||
+    fail "the dialog of a long message is $width pixels wide from x $left, off an 800-pixel screen"
+grep -qF "cannot find the game's data: no i18n/*/wordlist.txt in $deep or in " "$work/game.log" ||
+    fail "standard error lacks the whole message on one line"
+pressReturn "$(dialogWindow)"
+awaitGameEnd 10 || fail "the game still runs after its long message's dialog closed"
+[[ $gameStatus -eq 1 ]] || fail "after the long message: status $gameStatus, not 1"
+
 # Stopped while its dialog waits, the game ends and leaves no window behind
 # (SDL2 shows the dialog from a child that holds the game's window too).
 startFailing 2 "$work/noseed" t

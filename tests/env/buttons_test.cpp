@@ -67,7 +67,16 @@ TEST_F(ButtonConfigTest, LinesReplaceTheEntryOfTheKeyTheyBeginWith) {
         {"three numbers", "enter = 1 2 3\n", {}},
         {"commas", "enter = 1, 2, 3, 4\n", {}},
         {"no =", "enter 1 2 3 4\n", {}},
-        {"a capitalised key", "Enter = 1 2 3 4\nCLEAR = 1 2 3 4\n", {}},
+        {"a key in capitals",
+         "Enter = 1 2 3 4\nCLEAR = 5 6 7 8\nsHuFfLe = 9 9 9 9\n",
+         {{BUTTON_ENTER, {1, 2, 3, 4}},
+          {BUTTON_CLEAR, {5, 6, 7, 8}},
+          {BUTTON_SHUFFLE, {9, 9, 9, 9}}}},
+        {"tabs for spaces", "\tenter\t=\t1\t2\t3\t4\t\n", {{BUTTON_ENTER, {1, 2, 3, 4}}}},
+        {"capitals, tabs and a carriage return",
+         "Enter\t=\t1\t2\t3\t4\r\n",
+         {{BUTTON_ENTER, {1, 2, 3, 4}}}},
+        {"a colon for =", "enter: 1 2 3 4\n", {}},
         {"a comment", "; enter = 1 2 3 4\n  ;clear = 1 2 3 4\n", {}},
         {"too large for an int", "enter = 2147483648 2 3 4\n", {}},
         {"too small for an int", "enter = 1 2 3 -2147483649\n", {}},
@@ -182,6 +191,40 @@ TEST_F(ButtonConfigTest, AreasNoClickCanReachAreRefused) {
     }
 }
 
+// A line that names a key but cannot be read is refused, and the trace
+// says why, so a player who edited config.ini learns what to mend. Lines
+// that name no key (a section heading, another program's setting) pass
+// without a word.
+TEST_F(ButtonConfigTest, UnreadableLinesOfAKeyAreTracedWithTheReason) {
+    struct Case {
+        const char* line;
+        const char* reason;  // null: no trace
+    };
+    const Case cases[] = {
+        {"enter: 10 10 100 100", "it has no \"=\" between the key and the four numbers x y w h"},
+        {"Enter 10 10 100 100", "it has no \"=\" between the key and the four numbers x y w h"},
+        {"enter = 10, 10, 100, 100",
+         "its numbers are separated by \",\"; write x y w h with white space between"},
+        {"enter = 10 10 100", "it has 3 of the four numbers x y w h after \"=\""},
+        {"enter =", "it has 0 of the four numbers x y w h after \"=\""},
+        {"enter = 10 ten 100 100", "\"ten\" is not a whole number"},
+        {"enter = 10 10 - 100", "\"-\" is not a whole number"},
+        {"enter = 10 10 2147483648 100", "2147483648 is out of the range of a 32-bit number"},
+        {"[buttons]", nullptr},
+        {"volume = 10", nullptr},
+    };
+    for (const Case& c : cases) {
+        resetButtonAreas();
+        // An earlier valid line stands when a later one is refused.
+        const std::string said = readConfig("enter = 1 2 3 4\n" + std::string(c.line) + "\r\n");
+        const std::string loading = "loading configuration from " + (dir / "config.ini") + "\n";
+        EXPECT_EQ(said, c.reason == nullptr ? loading
+                                            : loading + "ignoring button line \"" + c.line +
+                                                  "\": " + c.reason + "\n");
+        EXPECT_EQ(describe(buttonAreas[BUTTON_ENTER].area), "1 2 3 4") << c.line;
+    }
+}
+
 TEST(ParseButtonLine, ReadsFourIntegersAfterTheFirstEquals) {
     constexpr ButtonArea untouched = {-1, -1, -1, -1};
     struct Case {
@@ -205,7 +248,9 @@ TEST(ParseButtonLine, ReadsFourIntegersAfterTheFirstEquals) {
     };
     for (const Case& c : cases) {
         ButtonArea area = untouched;
-        EXPECT_EQ(parseButtonLine(&area, c.line), c.result) << c.line;
+        int result = -1;
+        capturedStderr([&] { result = parseButtonLine(&area, c.line); });
+        EXPECT_EQ(result, c.result) << c.line;
         EXPECT_EQ(describe(area), describe(c.area)) << c.line;
     }
 }
