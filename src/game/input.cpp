@@ -17,11 +17,27 @@ constexpr unsigned char KEY_RETURN = 13;
 constexpr unsigned char KEY_ESCAPE = 27;
 constexpr unsigned char KEY_SPACE = 32;
 
-// Sends a letter tile to the other row, with its click.
+// Sends a letter tile to the other row, with its click. A letter that
+// comes down while a clear waits for the next frame is not part of what
+// was cleared: it stays down, and starts the next guess.
 void moveTile(Tile* tile, int32_t destination) {
+    int32_t from = tile->slot;
     if (sendTileToRow(tile, destination)) {
+        if (gameState.clearRequested) {
+            if (destination == PLACE_ANSWER) {
+                gameState.keptFromClear |= int32_t{1} << tile->slot;
+            } else {
+                gameState.keptFromClear &= ~(int32_t{1} << from);
+            }
+        }
         playSound(destination == PLACE_ANSWER ? SOUND_CLICK_SHUFFLE : SOUND_CLICK_ANSWER);
     }
+}
+
+// Every letter down now goes back at the next frame.
+void requestClear() {
+    gameState.clearRequested = 1;
+    gameState.keptFromClear = 0;
 }
 
 bool onButton(ButtonIndex button, int x, int y) {
@@ -48,7 +64,7 @@ void onKeyRelease(const SDL_Event* event, AnswerEntry* answers, Tile** tiles) {
     auto key = static_cast<unsigned char>(sym);
     switch (key) {
         case KEY_BACKSPACE:
-        case KEY_ESCAPE: gameState.clearRequested = 1; return;
+        case KEY_ESCAPE: requestClear(); return;
         case KEY_RETURN: judgeGuess(gameState.answerRow, answers); return;
         case KEY_SPACE: requestShuffle(); return;
         default: break;
@@ -70,7 +86,7 @@ void onMouseDown(int x, int y, AnswerEntry* answers, Tile** tiles) {
                 break;
             }
         }
-        if (onButton(BUTTON_CLEAR, x, y)) gameState.clearRequested = 1;
+        if (onButton(BUTTON_CLEAR, x, y)) requestClear();
         if (onButton(BUTTON_ENTER, x, y)) judgeGuess(gameState.answerRow, answers);
         if (onButton(BUTTON_SOLVE, x, y)) gameState.solveRequested = 1;
         if (onButton(BUTTON_SHUFFLE, x, y)) requestShuffle();

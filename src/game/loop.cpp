@@ -112,7 +112,7 @@ int runWorkPhase(AnswerEntry** answers, const WordTreeNode* tree, SeedList* seed
         memcpy(gameState.shuffleRow, row, ROW_SIZE);
     }
     if (gameState.clearRequested) {
-        if (returnAnswerTiles(tiles) > 0) playSound(SOUND_CLEAR);
+        if (returnClearedTiles(tiles) > 0) playSound(SOUND_CLEAR);
         gameState.clearRequested = 0;
     }
     return gameState.quitRequested ? 1 : 0;
@@ -141,7 +141,11 @@ void runGameLoop(AnswerEntry** answers, const WordTreeNode* tree, SeedList* seed
             // The window lost its picture (uncovered, or shown again).
             if (event.type == SDL_VIDEOEXPOSE || event.type == SDL_ACTIVEEVENT) markScreenChanged();
             if (event.type == SDL_MOUSEBUTTONDOWN) {
-                onMouseDown(event.button.x, event.button.y, *answers, tiles);
+                // SDL 1.2 reports each wheel notch as a press of button 4 or
+                // 5: only the primary button presses a button or moves a tile.
+                if (event.button.button == SDL_BUTTON_LEFT) {
+                    onMouseDown(event.button.x, event.button.y, *answers, tiles);
+                }
             } else if (onWindowKey(&event, screen) == 0 && event.type == SDL_KEYUP) {
                 onKeyRelease(&event, *answers, tiles);
             }

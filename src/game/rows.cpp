@@ -39,9 +39,27 @@ int sendTileToRow(Tile* tile, int32_t destination) {
     return 1;
 }
 
-int returnAnswerTiles(Tile** tiles) { return returnGuessTiles(tiles, ROW_SLOTS); }
+namespace {
+
+constexpr int32_t ALL_SLOTS = (1 << ROW_SLOTS) - 1;
+
+int32_t slotBit(int slot) { return int32_t{1} << slot; }
+
+}  // namespace
+
+int returnAnswerTiles(Tile** tiles) { return returnSlotTiles(tiles, ALL_SLOTS); }
 
 int returnGuessTiles(Tile** tiles, int letters) {
+    return returnSlotTiles(tiles, letters >= ROW_SLOTS ? ALL_SLOTS : slotBit(letters) - 1);
+}
+
+int returnClearedTiles(Tile** tiles) {
+    int count = returnSlotTiles(tiles, ALL_SLOTS & ~gameState.keptFromClear);
+    gameState.keptFromClear = 0;
+    return count;
+}
+
+int returnSlotTiles(Tile** tiles, int32_t slots) {
     Tile* bySlot[ROW_SLOTS] = {};
     for (Tile* tile = *tiles; tile != nullptr; tile = tile->next) {
         if (tile->place == PLACE_ANSWER && tile->slot >= 0 && tile->slot < ROW_SLOTS)
@@ -50,10 +68,11 @@ int returnGuessTiles(Tile** tiles, int letters) {
     // Left to right, so each letter takes the leftmost free slot in turn.
     int count = 0;
     int kept = 0;
+    int32_t keptFromClear = 0;
     for (int slot = 0; slot < ROW_SLOTS; ++slot) {
         Tile* tile = bySlot[slot];
         if (tile == nullptr) continue;
-        if (slot < letters) {
+        if ((slots & slotBit(slot)) != 0) {
             count += sendTileToRow(tile, PLACE_SHUFFLE);
             continue;
         }
@@ -62,8 +81,10 @@ int returnGuessTiles(Tile** tiles, int letters) {
         if (kept != slot) row[slot] = FREE_SLOT;
         tile->slot = kept;
         tile->destX = slotX(kept);
+        if ((gameState.keptFromClear & slotBit(slot)) != 0) keptFromClear |= slotBit(kept);
         ++kept;
     }
+    gameState.keptFromClear = keptFromClear;
     return count;
 }
 

@@ -25,6 +25,16 @@ int returnAnswerTiles(Tile** tiles);
 // Returns how many went back.
 int returnGuessTiles(Tile** tiles, int letters);
 
+// The same for the answer-row slots whose bits `slots` holds (bit s for
+// slot s). The letters that stay slide left in order, and the bits of a
+// pending clear's kept letters move with them.
+int returnSlotTiles(Tile** tiles, int32_t slots);
+
+// Carries out a clear: every answer-row tile goes back but those that came
+// down after the clear was asked for (keptFromClear), which slide left.
+// Returns how many went back.
+int returnClearedTiles(Tile** tiles);
+
 // Permutes the row string's seven slots and moves the shuffle-row tiles
 // to match.
 void shuffleLetters(char* row, Tile** tiles);

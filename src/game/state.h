@@ -43,6 +43,9 @@ struct GameState {
     int32_t redrawScore = 0;
     int32_t shuffleRequested = 0;
     int32_t clearRequested = 0;
+    // Answer-row slots (a bit each) whose letters came down after the
+    // pending clear was asked for: they stay down when it is carried out.
+    int32_t keptFromClear = 0;
     int32_t quitRequested = 0;
 
     int32_t tileSpeed = 15;

@@ -144,6 +144,11 @@ rowCleared() {
     local i
     for i in 0 1 2 3 4 5 6; do slot "$1" $ANSWER_Y $i empty "after Escape" || return 1; done
 }
+oneLetterDown() {
+    local i
+    slot "$1" $ANSWER_Y 0 tile "typed right after Escape" || return 1
+    for i in 1 2 3 4 5 6; do slot "$1" $ANSWER_Y $i empty "typed right after Escape" || return 1; done
+}
 artFound() {
     local i
     for i in 0 1 2; do box "$1" $((70 + 18 * i)) $ART_Y white letter "art tried by keypad Enter" || return 1; done
@@ -242,6 +247,11 @@ xdotool key --window "$window" --delay 15 p n i Return
 settle wrongSliding restsAsTyped
 key Escape
 settle cleared rowCleared
+# A letter typed right after Escape starts the next guess.
+xdotool key --window "$window" --delay 15 a n t Escape p
+settle typedAfterClear oneLetterDown
+key Escape
+settle cleared rowCleared
 key a r t KP_Enter
 settle art artFound
 
@@ -259,6 +269,21 @@ settle all allTyped
 xdotool key --window "$window" Return
 burst full 1500
 anyShot full "$shots" scoreFlashing || fail "a seven-letter word did not flash the score panel"
+
+# Only the primary button acts: wheel notches (SDL's buttons 4 and 5), the
+# middle and the right button over Quit, New, Solve and a tile change nothing.
+settle beforewheel antFound
+for button in 2 3 4 5; do
+    for point in "771 15" "709 15" "645 15" "120 150"; do
+        xdotool mousemove --window "$window" $point click $button 2>/dev/null ||
+            fail "a press of button $button at $point closed the window"
+    done
+done
+sleep 1
+kill -0 "$gamePid" 2>/dev/null || fail "a wheel notch or a button other than the first ended the game"
+shot wheeled
+(( $(differs beforewheel wheeled 574x226+80+107) == 0 )) || fail "a wheel notch or another button moved a tile or dealt anew"
+[[ $(gridDiffers beforewheel wheeled) -eq 0 ]] || fail "a wheel notch or another button changed the grid"
 
 click 645 15  # solve
 settle solved solved

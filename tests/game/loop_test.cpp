@@ -82,6 +82,39 @@ TEST_F(LoopTest, LettersTypedAfterReturnStartTheNextGuess) {
     }
 }
 
+// The same for a clear: Escape, Backspace or the Clear button sends back
+// the letters that were down when it was asked for, not those typed after.
+TEST_F(LoopTest, LettersTypedAfterAClearStartTheNextGuess) {
+    const ScreenPoint clear = areaCentre(DEFAULT_BUTTON_AREAS[BUTTON_CLEAR].area);
+    const struct {
+        const char* keys;  // '\033' Escape, '\b' Backspace, '|' a click on Clear
+        const char* answerRow;
+    } cases[] = {
+        {"ant\033p", "p######"},
+        {"ant\bpe", "pe#####"},
+        {"ant|r", "r######"},
+        {"ant\033p\033e", "e######"},  // a second clear takes what the first left
+        {"ant\np\033e", "e######"},     // after a judged guess, which goes back too
+        {"pa\033", "#######"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        for (const char* key = c.keys; *key != '\0'; ++key) {
+            const char one[2] = {*key, '\0'};
+            if (*key == '|') {
+                onMouseDown(clear.x, clear.y, answers, &tiles);
+            } else {
+                type(one);
+            }
+        }
+        work();
+        EXPECT_STREQ(gameState.answerRow, c.answerRow);
+        expectTilesMatchRows(tiles);
+        gameState.clearRequested = 1;
+        work();
+    }
+}
+
 TEST_F(LoopTest, ShuffleAndClearWithNewGameActOnTheNewTiles) {
     type("pai");
     gameState.newGameRequested = gameState.shuffleRequested = gameState.clearRequested = 1;
@@ -322,8 +355,7 @@ struct Script {
     }
     void click(ButtonIndex button) {
         const ScreenPoint centre = areaCentre(DEFAULT_BUTTON_AREAS[button].area);
-        const Uint8 mouseButton = button == BUTTON_SOLVE ? SDL_BUTTON_RIGHT : SDL_BUTTON_LEFT;
-        events.push_back(mousePress(centre.x, centre.y, mouseButton));
+        events.push_back(mousePress(centre.x, centre.y, SDL_BUTTON_LEFT));
     }
 };
 
@@ -359,6 +391,40 @@ TEST_F(LoopTest, PlaysGamesThroughPushedEvents) {
     EXPECT_EQ(gameState.runningScore, 7 + 3);
     EXPECT_EQ(gameState.inputLocked, 0);
     expectTilesMatchRows(tiles);
+}
+
+// A wheel notch (SDL's button 4 or 5), the middle or the right button over
+// Quit, New, Solve, Shuffle or a tile changes nothing: one notch once threw
+// the game away.
+TEST_F(LoopTest, OnlyThePrimaryButtonActs) {
+    drainEvents();
+    gameState.runningScore = 5;
+    const std::string row = gameState.shuffleRow;
+    for (Uint8 button : {SDL_BUTTON_MIDDLE, SDL_BUTTON_RIGHT, SDL_BUTTON_WHEELUP, SDL_BUTTON_WHEELDOWN}) {
+        for (ButtonIndex target : {BUTTON_QUIT, BUTTON_NEW, BUTTON_SOLVE, BUTTON_SHUFFLE}) {
+            const ScreenPoint centre = areaCentre(DEFAULT_BUTTON_AREAS[target].area);
+            SDL_Event press = mousePress(centre.x, centre.y, button);
+            SDL_PushEvent(&press);
+        }
+        SDL_Event onTile = mousePress(tiles->x + 5, tiles->y + 5, button);
+        SDL_PushEvent(&onTile);
+    }
+    pushEvent(SDL_USEREVENT);
+    pushEvent(SDL_QUIT);
+    runGameLoop(&answers, tree, &seeds, video.screen, &tiles);
+    EXPECT_EQ(gameState.quitRequested, 0);
+    EXPECT_EQ(gameState.runningScore, 5);
+    EXPECT_EQ(gameState.inputLocked, 0);
+    EXPECT_EQ(gameState.shuffleRow, row);
+    EXPECT_EQ(lettersInAnswerRow(), 0);
+    // The primary button still acts.
+    const ScreenPoint quit = areaCentre(DEFAULT_BUTTON_AREAS[BUTTON_QUIT].area);
+    SDL_Event press = mousePress(quit.x, quit.y, SDL_BUTTON_LEFT);
+    SDL_PushEvent(&press);
+    pushEvent(SDL_QUIT);
+    runGameLoop(&answers, tree, &seeds, video.screen, &tiles);
+    EXPECT_EQ(gameState.quitRequested, 1);
+    gameState.quitRequested = 0;
 }
 
 TEST_F(LoopTest, CloseEventReturnsAtOnceWithoutAFrame) {

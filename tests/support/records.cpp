@@ -42,7 +42,8 @@ constexpr Field STATE_FIELDS[] = {
     STATE_FIELD(solveRequested, false), STATE_FIELD(redrawAnswers, false),
     STATE_FIELD(judgedLetters, false),  STATE_FIELD(newGameRequested, false),
     STATE_FIELD(redrawScore, false),    STATE_FIELD(shuffleRequested, false),
-    STATE_FIELD(clearRequested, false), STATE_FIELD(quitRequested, false),
+    STATE_FIELD(clearRequested, false), STATE_FIELD(keptFromClear, false),
+    STATE_FIELD(quitRequested, false),
     STATE_FIELD(tileSpeed, false),      STATE_FIELD(clockTile, false),
     STATE_FIELD(scoreTile, false),
 };
