@@ -81,7 +81,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # dpkg-shlibdeps names the classic SDL 1.2, which the compatibility library
 # also provides. Prefer that one: the game is tested on it, and only it
 # gives the error dialog (through the SDL2 it runs on) and window scaling.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl1.2-compat-shim | libsdl1.2debian (>= 1.2.15)")
+# The game's texts are drawn in DejaVu Sans, which no library pulls in.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl1.2-compat-shim | libsdl1.2debian (>= 1.2.15), fonts-dejavu-core")
 set(CPACK_STRIP_FILES ON)
 # The desktop entry names the binary by its absolute path: package it where
 # it was configured to go.

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "display/colourkey.h"
+#include "display/overlay.h"
 #include "display/rect.h"
 #include "display/windowupdate.h"
 
@@ -25,8 +26,12 @@ void renderFrame(SDL_Surface* screen, Tile** tiles, int speed) {
     // Every tile saves its background before any tile is drawn, so each
     // saved area is pure background even where tiles overlap.
     for (Tile* tile = *tiles; tile != nullptr; tile = tile->next) stepTile(screen, tile, speed);
+    saveUnderOverlays(screen);
     for (Tile* tile = *tiles; tile != nullptr; tile = tile->next) drawTile(screen, tile);
+    // Panels over the game (help, pause, the end of a game) cover the tiles.
+    drawOverlays(screen);
     presentChanges(screen);
+    restoreUnderOverlays(screen);
     for (Tile* tile = *tiles; tile != nullptr; tile = tile->next) restoreUnder(screen, tile);
 }
 

@@ -9,12 +9,15 @@
 #include "dict/wordtree.h"
 #include "display/effects.h"
 #include "display/glyphs.h"
+#include "display/overlay.h"
+#include "display/text.h"
 #include "display/tiles.h"
 #include "display/window.h"
 #include "env/buttons.h"
 #include "env/datadir.h"
 #include "env/datatree.h"
 #include "env/sounds.h"
+#include "env/texts.h"
 #include "game/loop.h"
 #include "game/setup.h"
 #include "main/commandline.h"
@@ -42,6 +45,7 @@ int main(int argc, char** argv) {
     chooseDataDir(argc, argv);
     noteUnknownLanguage(argc, argv);
     finishDataDir();
+    loadTexts();
 
     WordTreeNode* wordTree = nullptr;
     SeedList seeds;
@@ -69,6 +73,8 @@ int main(int argc, char** argv) {
     if (screen == nullptr) {
         fatalError("Unable to set 800x600 video: %s", SDL_GetError());
     }
+    // Without its font the game plays on without its texts.
+    openTextFont(GAME_FONT_FILE);
 
     if (Mix_OpenAudio(AUDIO_RATE, AUDIO_S16LSB, AUDIO_CHANNELS, AUDIO_BUFFER) != 0) {
         // The dialog keeps its short text; a terminal also gets the cause
@@ -105,6 +111,8 @@ int main(int argc, char** argv) {
     SDL_FreeSurface(letterBank);
     SDL_FreeSurface(smallLetterBank);
     SDL_FreeSurface(numberBank);
+    freeOverlays();
+    closeTextFont();
     closeWindow();
     return 0;
 }

@@ -1,0 +1,127 @@
+#include "platform/userfiles.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/datafile.h"
+#include "platform/report.h"
+
+namespace {
+
+char userDir[USER_PATH_SIZE];
+bool looked = false;
+bool failureSaid = false;
+
+// Says once per run that the player's files cannot be kept.
+void sayOnce(const char* what, const char* path) {
+    if (failureSaid) return;
+    failureSaid = true;
+    reportError("cannot keep your files in %s: %s (%s); the game plays on without them", path,
+                what, strerror(errno));
+}
+
+// Makes `path` and each missing parent, private to the player.
+bool makeDirectories(char* path) {
+    for (char* slash = strchr(path + 1, '/'); slash != nullptr; slash = strchr(slash + 1, '/')) {
+        *slash = '\0';
+        bool made = mkdir(path, 0700) == 0 || errno == EEXIST;
+        *slash = '/';
+        if (!made) return false;
+    }
+    if (mkdir(path, 0700) != 0 && errno != EEXIST) return false;
+    struct stat info {};
+    return stat(path, &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// $XDG_DATA_HOME when it is an absolute path (the base directory rules
+// ignore a relative one), else $HOME/.local/share.
+bool findBase(char* out, size_t size) {
+    const char* xdg = getenv("XDG_DATA_HOME");
+    int written = -1;
+    if (xdg != nullptr && xdg[0] == '/') {
+        written = snprintf(out, size, "%s/%s", xdg, USER_DIR_NAME);
+    } else {
+        const char* home = getenv("HOME");
+        if (home == nullptr || home[0] != '/') return false;
+        written = snprintf(out, size, "%s/.local/share/%s", home, USER_DIR_NAME);
+    }
+    return written > 0 && static_cast<size_t>(written) < size;
+}
+
+}  // namespace
+
+const char* userDataDir() {
+    if (!looked) {
+        looked = true;
+        if (!findBase(userDir, sizeof userDir)) {
+            errno = ENOENT;
+            sayOnce("no home directory is set", "$XDG_DATA_HOME or $HOME");
+            userDir[0] = '\0';
+        } else if (!makeDirectories(userDir)) {
+            sayOnce("the directory cannot be made", userDir);
+            userDir[0] = '\0';
+        }
+    }
+    return userDir[0] != '\0' ? userDir : nullptr;
+}
+
+int userFilePath(char* out, size_t size, const char* name) {
+    const char* dir = userDataDir();
+    if (dir == nullptr) return 0;
+    int written = snprintf(out, size, "%s/%s", dir, name);
+    return written > 0 && static_cast<size_t>(written) < size ? 1 : 0;
+}
+
+int writeUserFile(const char* name, const char* data, size_t size) {
+    char path[USER_PATH_SIZE];
+    char temporary[USER_PATH_SIZE];
+    if (userFilePath(path, sizeof path, name) == 0) return 0;
+    int written = snprintf(temporary, sizeof temporary, "%s.new-%ld", path,
+                           static_cast<long>(getpid()));
+    if (written < 0 || static_cast<size_t>(written) >= sizeof temporary) return 0;
+    int fd = open(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        sayOnce("a file cannot be written there", path);
+        return 0;
+    }
+    bool whole = true;
+    for (size_t done = 0; whole && done < size;) {
+        ssize_t wrote = write(fd, data + done, size - done);
+        if (wrote < 0 && errno == EINTR) continue;
+        whole = wrote > 0;
+        if (whole) done += static_cast<size_t>(wrote);
+    }
+    // On disk before the name points at it: a crash leaves the old file or
+    // the new one, never a part of either.
+    whole = whole && fsync(fd) == 0;
+    whole = close(fd) == 0 && whole;
+    if (!whole || rename(temporary, path) != 0) {
+        sayOnce("a file cannot be written there", path);
+        unlink(temporary);
+        return 0;
+    }
+    return 1;
+}
+
+long readUserFile(const char* name, char* out, size_t size) {
+    char path[USER_PATH_SIZE];
+    if (size == 0 || userFilePath(path, sizeof path, name) == 0) return -1;
+    DataFile file = openDataFile(path, 1L << 30);
+    if (file.file == nullptr) return -1;
+    size_t read = fread(out, 1, size - 1, file.file);
+    out[read] = '\0';
+    fclose(file.file);
+    return static_cast<long>(read);
+}
+
+void forgetUserDataDir() {
+    looked = false;
+    failureSaid = false;
+    userDir[0] = '\0';
+}

@@ -1,0 +1,32 @@
+// The player's own files: $XDG_DATA_HOME/wordtanglery/ (by default
+// ~/.local/share/wordtanglery/), made on first need. A home that cannot
+// hold it never stops the game: it says so once and plays on. A file is
+// written whole or not at all (a new file, flushed to disk, renamed over
+// the old one), so a crash at any moment loses nothing.
+#pragma once
+
+#include <cstddef>
+
+constexpr int USER_PATH_SIZE = 4096;
+constexpr const char* USER_DIR_NAME = "wordtanglery";
+
+// The directory, made with its parents when missing; null when there is no
+// home to put it in or it cannot be made (said once on standard error).
+const char* userDataDir();
+
+// Joins userDataDir() and `name` into `out`; 0 when there is no directory
+// or the path does not fit.
+int userFilePath(char* out, size_t size, const char* name);
+
+// Replaces the user file `name` with `size` bytes of `data`; 1 when they
+// are on disk under that name. A failure is said once on standard error.
+int writeUserFile(const char* name, const char* data, size_t size);
+
+// Reads at most size - 1 bytes of the user file `name` into `out`, always
+// terminated; returns the bytes read, or -1 when there is no such regular
+// file.
+long readUserFile(const char* name, char* out, size_t size);
+
+// Forgets the directory found, so the next call looks again (for tests that
+// change XDG_DATA_HOME or HOME).
+void forgetUserDataDir();
