@@ -22,7 +22,7 @@ cmake --install "$build" --prefix "$stage" >/dev/null
 # The data tree: sounds, per-language word list, button areas and pictures,
 # and the window icon; no generator sources, notes or build output.
 tree=$stage/share/games/wordtanglery
-stray=$(cd "$tree" && find . -type f | grep -vE '^\./(audio/[a-z-]+\.wav|i18n/[A-Za-z_]+/(wordlist\.txt|config\.ini|name\.txt|images/[A-Za-z]+\.bmp)|icon\.bmp)$' || true)
+stray=$(cd "$tree" && find . -type f | grep -vE '^\./(audio/[a-z-]+\.wav|i18n/[A-Za-z_]+/(wordlist\.txt|config\.ini|name\.txt|texts\.ini|images/[A-Za-z]+\.bmp)|icon\.bmp)$' || true)
 [[ -z $stray ]] || fail "unexpected files in the data tree: $stray"
 for file in audio/found.wav i18n/en_GB/wordlist.txt i18n/en_GB/images/background.bmp icon.bmp; do
     [[ -s $tree/$file ]] || fail "the data tree lacks $file"
