@@ -20,23 +20,23 @@ Uint32 mapColour(SDL_Surface* surface, SDL_Color colour) {
 
 }  // namespace
 
-int openTextFont(const char* path) {
+int openTextFont(const char* path, const char* boldPath) {
     closeTextFont();
     if (TTF_Init() != 0) {
         reportError("cannot start the font library (%s): the game plays without its texts",
                     TTF_GetError());
         return 0;
     }
+    const char* const paths[TEXT_STYLE_COUNT] = {path, boldPath};
     for (int style = 0; style < TEXT_STYLE_COUNT; ++style) {
-        fonts[style] = TTF_OpenFont(path, STYLE_PIXELS[style]);
+        fonts[style] = TTF_OpenFont(paths[style], STYLE_PIXELS[style]);
         if (fonts[style] == nullptr) {
-            reportError("cannot open the font %s (%s): the game plays without its texts", path,
-                        TTF_GetError());
+            reportError("cannot open the font %s (%s): the game plays without its texts",
+                        paths[style], TTF_GetError());
             closeTextFont();
             return 0;
         }
     }
-    TTF_SetFontStyle(fonts[TEXT_TITLE], TTF_STYLE_BOLD);
     return 1;
 }
 

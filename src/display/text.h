@@ -12,6 +12,7 @@ enum TextStyle {
 };
 
 constexpr const char* GAME_FONT_FILE = WT_FONT_FILE;
+constexpr const char* GAME_BOLD_FONT_FILE = WT_BOLD_FONT_FILE;
 constexpr int BODY_TEXT_PIXELS = 17;
 constexpr int TITLE_TEXT_PIXELS = 30;
 
@@ -22,9 +23,10 @@ constexpr SDL_Color TEXT_ACCENT_COLOUR = {255, 214, 102, 0};
 constexpr SDL_Color BACKDROP_COLOUR = {14, 20, 44, 0};
 constexpr SDL_Color BACKDROP_EDGE_COLOUR = {118, 138, 196, 0};
 
-// Opens the font at `path` in each style; 1 when it could. A font that
-// cannot be opened is said once on standard error, and texts are not drawn.
-int openTextFont(const char* path);
+// Opens the body font at `path` and the headings' at `boldPath`; 1 when it
+// could. A font that cannot be opened is said once on standard error, and
+// texts are not drawn.
+int openTextFont(const char* path, const char* boldPath);
 
 // 1 while a font is open.
 int textAvailable();

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "display/background.h"
+#include "display/banner.h"
 #include "display/effects.h"
 #include "display/panels.h"
 #include "display/window.h"
@@ -48,11 +49,13 @@ void advanceClock() {
     if (gameState.allFound && !gameState.clockHalted) {
         gameState.clockHalted = 1;
         gameState.solveRequested = 1;
+        gameState.endReason = END_ALL_FOUND;
     }
     if (gameState.clockHalted) return;
     if (gameState.secondsElapsed >= GAME_SECONDS) {
         gameState.clockHalted = 1;
         gameState.solveRequested = 1;
+        gameState.endReason = END_TIME_UP;
         return;
     }
     // Painted once more with the first value of 300 or more; the game ends on the next pass.
@@ -86,6 +89,8 @@ int runWorkPhase(AnswerEntry** answers, const WordTreeNode* tree, SeedList* seed
         gameState.inputLocked = 1;
         gameState.clockHalted = 1;
         gameState.solveRequested = 0;
+        if (gameState.endReason == END_NONE) gameState.endReason = END_SOLVED;
+        showEndBanner(screen);
     }
     if (gameState.redrawAnswers) {
         returnGuessTiles(tiles, gameState.judgedLetters);

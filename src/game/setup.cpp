@@ -8,6 +8,7 @@
 #include "anagram/search.h"
 #include "dict/seedword.h"
 #include "display/background.h"
+#include "display/banner.h"
 #include "display/glyphs.h"
 #include "display/lettertiles.h"
 #include "display/panels.h"
@@ -122,6 +123,7 @@ int startGame(AnswerEntry** answers, const WordTreeNode* tree, SeedList* seeds,
     if (chooseSeed(answers, tree, seeds, searchWord) == 0) return 0;
 
     drawBackground(joinDataPath("images/background.bmp"), screen, 0, 0);
+    hideEndBanner();
     freeTiles(tiles);
 
     searchWord[SEED_LETTERS] = '\0';
@@ -138,6 +140,7 @@ int startGame(AnswerEntry** answers, const WordTreeNode* tree, SeedList* seeds,
     gameState.gameScore = 0;
     gameState.inputLocked = 0;
     gameState.allFound = 0;
+    gameState.endReason = END_NONE;
     gameState.foundCount = 0;
     gameState.secondsElapsed = 0;
     gameState.clockHalted = 0;

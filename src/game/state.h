@@ -14,6 +14,12 @@ constexpr int GAME_SECONDS = 300;
 constexpr int MIN_ANSWERS = 6;
 constexpr int MAX_ANSWERS = 77;
 
+// How a game ended, for the banner that says so.
+constexpr int32_t END_NONE = 0;
+constexpr int32_t END_TIME_UP = 1;
+constexpr int32_t END_SOLVED = 2;
+constexpr int32_t END_ALL_FOUND = 3;
+
 struct GameState {
     // The empty row, all free slots, is spelt here alone: set-up copies it
     // from a fresh record.
@@ -33,6 +39,7 @@ struct GameState {
     int32_t clockHalted = 0;
     int32_t inputLocked = 0;
     int32_t allFound = 0;
+    int32_t endReason = END_NONE;  // END_*, set as the game ends
 
     int32_t solveRequested = 0;
     int32_t redrawAnswers = 0;

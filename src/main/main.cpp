@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
         fatalError("Unable to set 800x600 video: %s", SDL_GetError());
     }
     // Without its font the game plays on without its texts.
-    openTextFont(GAME_FONT_FILE);
+    openTextFont(GAME_FONT_FILE, GAME_BOLD_FONT_FILE);
 
     if (Mix_OpenAudio(AUDIO_RATE, AUDIO_S16LSB, AUDIO_CHANNELS, AUDIO_BUFFER) != 0) {
         // The dialog keeps its short text; a terminal also gets the cause

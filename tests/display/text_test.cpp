@@ -19,7 +19,7 @@ struct TextTest : ::testing::Test {
     SDL_Surface* surface = nullptr;
     void SetUp() override {
         ASSERT_NE(video.screen, nullptr);
-        ASSERT_EQ(openTextFont(GAME_FONT_FILE), 1) << GAME_FONT_FILE;
+        ASSERT_EQ(openTextFont(GAME_FONT_FILE, GAME_BOLD_FONT_FILE), 1) << GAME_FONT_FILE;
         surface = makeBackdrop(400, 300);
         ASSERT_NE(surface, nullptr);
     }
@@ -94,7 +94,8 @@ TEST_F(TextTest, AnOverlayLeavesNoTrace) {
 TEST(TextFontTest, AMissingFontIsSaidOnceAndDrawsNothing) {
     VideoSession video;
     ASSERT_NE(video.screen, nullptr);
-    std::string said = capturedStderr([] { EXPECT_EQ(openTextFont("/nonexistent/font.ttf"), 0); });
+    std::string said = capturedStderr(
+        [] { EXPECT_EQ(openTextFont("/nonexistent/font.ttf", GAME_BOLD_FONT_FILE), 0); });
     EXPECT_NE(said.find("cannot open the font /nonexistent/font.ttf"), std::string::npos) << said;
     EXPECT_EQ(said.find('\n'), said.size() - 1) << said;
     EXPECT_EQ(textAvailable(), 0);

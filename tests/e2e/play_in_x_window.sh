@@ -115,6 +115,7 @@ newGameShown() {
     local i
     for i in 0 1 2 3 4 5 6; do slot "$1" $SHUFFLE_Y $i tile "tiles flown in" || return 1; done
     for i in 0 1 2; do box "$1" $((70 + 18 * i)) $ANT_Y blue empty "new game" || return 1; done
+    endSaid "$1" no
 }
 antTyped() {
     local i
@@ -161,6 +162,20 @@ solved() {
     local i
     box "$1" 70 $ANT_Y white letter "solved, found by the player" || return 1
     for i in 0 1 2; do box "$1" $((70 + 18 * i)) $APT_Y missed letter "solved, missed" || return 1; done
+    endSaid "$1" yes
+}
+# endSaid SHOT yes|no: the end-of-game banner covers the space between the
+# rows (dark backdrop, not the blue background), and Shuffle shows as off
+# (its orange dimmed), or neither.
+endSaid() {
+    local IFS=, r g b said=no
+    read -r r g b <<<"$(pixel "$1" 85 215)"
+    (( r < 40 && b < 70 )) && said=yes
+    read -r r g b <<<"$(pixel "$1" 726 214)"
+    local off=no
+    (( r < 190 )) && off=yes
+    [[ $said == "$2" && $off == "$2" ]] ||
+        { problem="$1: the end banner shown: $said, Shuffle off: $off (expected $2)"; return 1; }
 }
 allTyped() {
     local i

@@ -12,6 +12,7 @@
 #include "dict/wordtree.h"
 #include "display/effects.h"
 #include "display/glyphs.h"
+#include "display/overlay.h"
 #include "display/tiles.h"
 #include "env/buttons.h"
 #include "env/datadir.h"
@@ -62,6 +63,7 @@ struct GameFixture : testing::Test {
         seedListFree(&seeds);
         freeGlyphBanks();
         endEffects();
+        freeOverlays();
     }
 
     // Puts `words` in place of the word list, for the set-ups that follow.

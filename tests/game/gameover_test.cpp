@@ -7,6 +7,8 @@
 #include <iterator>
 #include <vector>
 
+#include "display/overlay.h"
+#include "display/text.h"
 #include "game/game_fixture.h"
 #include "platform/steadyclock.h"
 #include "support/answers.h"
@@ -58,18 +60,20 @@ struct GameOverTest : GameFixture {
 struct Ending {
     const char* what;
     std::function<void(GameOverTest&)> play;
+    int32_t reason;  // what the banner says
 };
 
 // Each way a game ends, played to its end.
 const Ending GAME_ENDINGS[] = {
-    {"every answer found", [](GameOverTest& t) { t.findEveryAnswer(); }},
+    {"every answer found", [](GameOverTest& t) { t.findEveryAnswer(); }, END_ALL_FOUND},
     {"solved",
      [](GameOverTest& t) {
          t.type("pain\n");
          t.work();
          t.click(BUTTON_SOLVE);
          t.work();
-     }},
+     },
+     END_SOLVED},
     {"timed out",
      [](GameOverTest& t) {
          t.type("rat\n");
@@ -77,15 +81,18 @@ const Ending GAME_ENDINGS[] = {
          gameState.startedAt = steadySeconds() - GAME_SECONDS;
          t.work();
          t.work();
-     }},
+     },
+     END_TIME_UP},
 };
 
 TEST_F(GameOverTest, NextGameStartsCleanWhateverEndedTheLast) {
     std::vector<Ending> endings(std::begin(GAME_ENDINGS), std::end(GAME_ENDINGS));
-    endings.push_back({"scored, still in play", [](GameOverTest& t) {
+    endings.push_back({"scored, still in play",
+                       [](GameOverTest& t) {
                            t.type("print\n");
                            t.work();
-                       }});
+                       },
+                       END_NONE});
     for (const auto& ending : endings) {
         SCOPED_TRACE(ending.what);
         ending.play(*this);
@@ -143,6 +150,29 @@ TEST_F(GameOverTest, EndedGameRestsLikeAnyOther) {
         work();
         EXPECT_EQ(gameState.inputLocked, 0);
     }
+}
+
+// Each ending is said by the banner over the answer row, and the buttons of
+// a guess show as off; the next game takes both away.
+TEST_F(GameOverTest, EachEndingIsSaidUntilTheNextGame) {
+    ASSERT_EQ(openTextFont(GAME_FONT_FILE, GAME_BOLD_FONT_FILE), 1);
+    const ScreenPoint shuffle = areaCentre(buttonAreas[BUTTON_SHUFFLE].area);
+    const Uint16 lit = pixelAt(video.screen, shuffle.x, shuffle.y);
+    for (const Ending& ending : GAME_ENDINGS) {
+        SCOPED_TRACE(ending.what);
+        EXPECT_EQ(overlayShown(OVERLAY_BANNER), 0);
+        ending.play(*this);
+        EXPECT_EQ(gameState.endReason, ending.reason);
+        EXPECT_EQ(overlayShown(OVERLAY_BANNER), 1);
+        const Uint16 off = pixelAt(video.screen, shuffle.x, shuffle.y);
+        EXPECT_LT(off & 0xF800, lit & 0xF800) << "Shuffle is not dimmed";
+        click(BUTTON_NEW);
+        work();
+        EXPECT_EQ(gameState.endReason, END_NONE);
+        EXPECT_EQ(overlayShown(OVERLAY_BANNER), 0);
+        EXPECT_EQ(pixelAt(video.screen, shuffle.x, shuffle.y), lit);
+    }
+    closeTextFont();
 }
 
 // In the last ten seconds a running clock ticks every second.
