@@ -86,6 +86,9 @@ TEST_F(LoopTest, LettersTypedAfterReturnStartTheNextGuess) {
 // the letters that were down when it was asked for, not those typed after.
 TEST_F(LoopTest, LettersTypedAfterAClearStartTheNextGuess) {
     const ScreenPoint clear = areaCentre(DEFAULT_BUTTON_AREAS[BUTTON_CLEAR].area);
+    // Landed, so no tile flying in lies under the Clear button.
+    for (int frame = 0; frame < 100 && tilesMoving(&tiles) == 1; ++frame)
+        renderFrame(video.screen, &tiles, gameState.tileSpeed);
     const struct {
         const char* keys;  // '\033' Escape, '\b' Backspace, '|' a click on Clear
         const char* answerRow;
