@@ -36,7 +36,9 @@ void printHelp(const char* installedDir) {
         "start a new game and quit.\n"
         "\n"
         "The window opens at the largest whole multiple of 800x600 that fits the\n"
-        "screen with its frame; SDL12COMPAT_WINDOW_SCALING=1.5 (or 1) sets your own.\n",
+        "screen with its frame; SDL12COMPAT_WINDOW_SCALING=1.5 (or 1) sets your own.\n"
+        "WORDTANGLERY_TRACE=1 writes the game's trace (how it chose its data and\n"
+        "read its button areas) to standard error.\n",
         languages);
 }
 
