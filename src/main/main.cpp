@@ -69,6 +69,9 @@ int main(int argc, char** argv) {
     if (screen == nullptr) {
         fatalError("Unable to set 800x600 video: %s", SDL_GetError());
     }
+    // Key presses then carry the character they type: on a French keyboard
+    // the key of é reports the keysym 2, and AltGr+o (œ) the keysym o.
+    SDL_EnableUNICODE(1);
 
     if (Mix_OpenAudio(AUDIO_RATE, AUDIO_S16LSB, AUDIO_CHANNELS, AUDIO_BUFFER) != 0) {
         // The dialog keeps its short text; a terminal also gets the cause
