@@ -72,7 +72,7 @@ int wordTreeLoad(WordTreeNode** root, SeedList* seeds, const char* path) {
                    path, WORD_LIST_MAX_BYTES, WORD_LIST_MAX_BYTES / (1024 * 1024));
     }
     if (list.file == nullptr) {
-        traceLog("word list %s: %s", path, list.problem);
+        reportError("word list %s: %s", path, list.problem);
         return 0;
     }
     FILE* file = list.file;

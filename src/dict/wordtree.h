@@ -41,7 +41,7 @@ void wordTreeFree(WordTreeNode* root);
 // file, after a UTF-8 byte-order mark if it starts with one, and appends to
 // `seeds`, when given, each seven-byte token new to the tree; sets its
 // listBytes to the file's size. 1 when it was opened and read, 0 when it
-// cannot be opened or is no regular file (the reason goes to the trace). A
-// list over WORD_LIST_MAX_BYTES stops the game with a message naming the
-// bound: it is there, only too large.
+// cannot be opened or is no regular file (reported with the reason, for the
+// caller stops the game). A list over WORD_LIST_MAX_BYTES stops the game
+// with a message naming the bound: it is there, only too large.
 int wordTreeLoad(WordTreeNode** root, SeedList* seeds, const char* path);

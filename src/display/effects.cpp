@@ -4,6 +4,7 @@
 
 #include "display/background.h"
 #include "display/glyphs.h"
+#include "display/panels.h"
 #include "display/windowupdate.h"
 #include "game/state.h"
 
@@ -91,19 +92,7 @@ SDL_Surface* flashingFace(const SDL_Surface* face) {
                                                  format->Gmask, format->Bmask, 0);
         if (effects.scoreFace == nullptr) return nullptr;
     }
-    SDL_PixelFormat* format = effects.scoreFace->format;
-    const auto magenta = static_cast<Uint16>(SDL_MapRGB(face->format, 255, 0, 255));
-    const auto back = static_cast<Uint16>(
-        SDL_MapRGB(format, SCORE_FLASH_BACK.r, SCORE_FLASH_BACK.g, SCORE_FLASH_BACK.b));
-    const auto digits = static_cast<Uint16>(
-        SDL_MapRGB(format, SCORE_FLASH_DIGITS.r, SCORE_FLASH_DIGITS.g, SCORE_FLASH_DIGITS.b));
-    for (int y = 0; y < face->h; ++y) {
-        const auto* from = reinterpret_cast<const Uint16*>(static_cast<const Uint8*>(face->pixels) +
-                                                           y * face->pitch);
-        auto* to = reinterpret_cast<Uint16*>(static_cast<Uint8*>(effects.scoreFace->pixels) +
-                                             y * effects.scoreFace->pitch);
-        for (int x = 0; x < face->w; ++x) to[x] = from[x] == magenta ? back : digits;
-    }
+    recolourPanelFace(face, effects.scoreFace, SCORE_FLASH_BACK, SCORE_FLASH_DIGITS);
     return effects.scoreFace;
 }
 
@@ -127,6 +116,16 @@ SDL_Surface* swapScoreFace(Uint32 now) {
     SDL_Surface* own = score->face;
     score->face = flashing;
     return own;
+}
+
+// The lit clock goes back to its own colours when its half second is over,
+// or at once when the game has ended (solved, all found, time up) while it
+// was lit. A new game's clock is made in its own colours.
+void endClockFlash(Uint32 now) {
+    if (!effects.clockFlashing) return;
+    if (now - effects.clockFlashStart < CLOCK_FLASH_MS && !gameState.clockHalted) return;
+    effects.clockFlashing = 0;
+    repaintClock();
 }
 
 }  // namespace
@@ -157,6 +156,11 @@ void startScoreFlash(Uint32 now) {
     effects.scoreFlashStart = now;
 }
 
+void startClockFlash(Uint32 now) {
+    effects.clockFlashing = 1;
+    effects.clockFlashStart = now;
+}
+
 int effectsRunning() { return effects.shaking || effects.flashing || effects.scoreFlashing; }
 
 int shakeOffset(Uint32 elapsed) {
@@ -176,6 +180,7 @@ void renderFrameWithEffects(SDL_Surface* screen, Tile** tiles, const AnswerEntry
                             int speed, Uint32 now) {
     // The grid is background: painted before the tiles save what is under them.
     showAnswerFlash(screen, answers, now);
+    endClockFlash(now);
     int offset = 0;
     if (effects.shaking) {
         Uint32 elapsed = now - effects.shakeStart;

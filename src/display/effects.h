@@ -1,9 +1,12 @@
 // Short timed effects that answer each guess on screen, so a player who
 // cannot hear the sounds still tells a wrong word from a repeated one and
 // sees a find: the answer-row tiles shake, an answer's grid boxes flash,
-// the score panel flashes when the score will carry into the next game.
+// the score panel flashes when the score will carry into the next game;
+// and the clock's face lights with each tick of the last ten seconds.
 // The judge starts them with a time stamp; only the frame renderer draws
 // them, and each ends with the picture exactly as it would be without it.
+// The clock lights its own face as it paints a ticking second
+// (display/panels.h); the renderer ends that beat.
 #pragma once
 
 #include <SDL.h>
@@ -18,6 +21,8 @@ constexpr int SCORE_FLASH_PULSES = 3;
 constexpr int FOUND_FLASH_PULSES = 1;
 constexpr int REPEATED_FLASH_PULSES = 2;
 constexpr int ANSWER_TEXT_SIZE = 8;
+// The first half of each ticking second: a beat the eye can count.
+constexpr Uint32 CLOCK_FLASH_MS = 500;
 
 struct Effects {
     int shaking = 0;
@@ -32,6 +37,9 @@ struct Effects {
     int scoreFlashing = 0;
     Uint32 scoreFlashStart = 0;
     SDL_Surface* scoreFace = nullptr;  // the score panel's face as it flashes
+
+    int clockFlashing = 0;
+    Uint32 clockFlashStart = 0;
 };
 
 extern Effects effects;
@@ -48,7 +56,12 @@ void startAnswerFlash(const AnswerEntry* answers, const AnswerEntry* answer, int
 // A seven-letter find: the score panel flashes.
 void startScoreFlash(Uint32 now);
 
-// 1 while some effect still has frames to show.
+// The clock's face was lit (paintClock): a frame from CLOCK_FLASH_MS on,
+// or once the game is over, paints its own colours back. Resting frames
+// come often enough for that, so it does not count in effectsRunning.
+void startClockFlash(Uint32 now);
+
+// 1 while some effect of a guess still has frames to show.
 int effectsRunning();
 
 // The sideways offset of a shaking tile `elapsed` ms into the shake; 0 from

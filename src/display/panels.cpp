@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "display/effects.h"
 #include "display/glyphs.h"
 #include "display/lettertiles.h"
 #include "display/windowupdate.h"
@@ -48,6 +49,21 @@ Tile* appendPanel(Tile** tiles, SDL_Surface* screen, int y, const int (&cells)[P
     return panel;
 }
 
+// The remaining time in the glyphs' own colours. The colon too: a lit face
+// has it recoloured.
+void paintTime(Tile* clock, int remaining) {
+    // The clock can be painted once after time has run past the end.
+    int shown = remaining > 0 ? remaining : 0;
+    int minutes = shown / 60;
+    int seconds = shown % 60;
+    paintCell(clock, 0, minutes / 10);
+    paintCell(clock, 1, minutes % 10);
+    paintCell(clock, 2, NUMBER_CELL_COLON);
+    paintCell(clock, 3, seconds / 10);
+    paintCell(clock, 4, seconds % 10);
+    markAreaChanged(clock->x, clock->y, clock->w, clock->h);
+}
+
 }  // namespace
 
 void makeClockTile(Tile** tiles, SDL_Surface* screen) {
@@ -62,16 +78,35 @@ void paintClock() {
     Tile* clock = gameState.clockTile;
     if (clock == nullptr) return;
     int remaining = GAME_SECONDS - gameState.secondsElapsed;
-    // The clock can be painted once after time has run past the end.
-    int shown = remaining > 0 ? remaining : 0;
-    int minutes = shown / 60;
-    int seconds = shown % 60;
-    paintCell(clock, 0, minutes / 10);
-    paintCell(clock, 1, minutes % 10);
-    paintCell(clock, 3, seconds / 10);
-    paintCell(clock, 4, seconds % 10);
-    markAreaChanged(clock->x, clock->y, clock->w, clock->h);
-    if (remaining > 0 && remaining <= TICKING_SECONDS) playSound(SOUND_CLOCK_TICK);
+    paintTime(clock, remaining);
+    if (remaining > 0 && remaining <= TICKING_SECONDS) {
+        recolourPanelFace(clock->face, clock->face, CLOCK_ALARM_GROUND, CLOCK_ALARM_DIGITS);
+        playSound(SOUND_CLOCK_TICK);
+        startClockFlash(SDL_GetTicks());
+    }
+}
+
+void repaintClock() {
+    if (gameState.clockTile != nullptr)
+        paintTime(gameState.clockTile, GAME_SECONDS - gameState.secondsElapsed);
+}
+
+void recolourPanelFace(const SDL_Surface* face, SDL_Surface* to, BoxColour ground,
+                       BoxColour digits) {
+    if (face->format->BytesPerPixel != 2 || to->format->BytesPerPixel != 2 || to->w != face->w ||
+        to->h != face->h)
+        return;
+    const auto magenta = static_cast<Uint16>(SDL_MapRGB(face->format, 255, 0, 255));
+    const auto groundPixel =
+        static_cast<Uint16>(SDL_MapRGB(to->format, ground.r, ground.g, ground.b));
+    const auto digitPixel =
+        static_cast<Uint16>(SDL_MapRGB(to->format, digits.r, digits.g, digits.b));
+    for (int y = 0; y < face->h; ++y) {
+        const auto* from = reinterpret_cast<const Uint16*>(static_cast<const Uint8*>(face->pixels) +
+                                                           y * face->pitch);
+        auto* into = reinterpret_cast<Uint16*>(static_cast<Uint8*>(to->pixels) + y * to->pitch);
+        for (int x = 0; x < face->w; ++x) into[x] = from[x] == magenta ? groundPixel : digitPixel;
+    }
 }
 
 void paintScore() {

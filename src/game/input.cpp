@@ -4,18 +4,16 @@
 #include "env/buttons.h"
 #include "env/sounds.h"
 #include "game/judge.h"
+#include "game/keyletters.h"
 #include "game/rows.h"
 #include "game/state.h"
 
 // config.ini areas are checked against the window clicks come from.
 static_assert(BUTTON_FIELD_W == SCREEN_W && BUTTON_FIELD_H == SCREEN_H);
 
-namespace {
+KeyPresses keyPresses;
 
-constexpr unsigned char KEY_BACKSPACE = 8;
-constexpr unsigned char KEY_RETURN = 13;
-constexpr unsigned char KEY_ESCAPE = 27;
-constexpr unsigned char KEY_SPACE = 32;
+namespace {
 
 // Sends a letter tile to the other row, with its click. A letter that
 // comes down while a clear waits for the next frame is not part of what
@@ -50,31 +48,46 @@ void requestShuffle() {
     playSound(SOUND_SHUFFLE);
 }
 
-}  // namespace
-
-void onKeyRelease(const SDL_Event* event, AnswerEntry* answers, Tile** tiles) {
-    if (gameState.inputLocked) return;
-    // Beyond 255 the low byte would alias another key (F7 a space, keypad
-    // minus a Return, keypad 8 a Backspace); only keypad Enter means something.
-    SDLKey sym = event->key.keysym.sym;
-    if (sym > 255) {
-        if (sym == SDLK_KP_ENTER) judgeGuess(gameState.answerRow, answers);
-        return;
-    }
-    auto key = static_cast<unsigned char>(sym);
-    switch (key) {
-        case KEY_BACKSPACE:
-        case KEY_ESCAPE: requestClear(); return;
-        case KEY_RETURN: judgeGuess(gameState.answerRow, answers); return;
-        case KEY_SPACE: requestShuffle(); return;
-        default: break;
-    }
+// The first tile of the shuffle row that carries `letter`, in list order,
+// comes down; none does when the row has no such letter.
+void moveLetterDown(char letter, Tile** tiles) {
     for (Tile* tile = *tiles; tile != nullptr && tile->place != PLACE_PANEL; tile = tile->next) {
-        if (tile->place == PLACE_SHUFFLE && static_cast<unsigned char>(tile->ch) == key) {
+        if (tile->place == PLACE_SHUFFLE && tile->ch == letter) {
             moveTile(tile, PLACE_ANSWER);
             return;
         }
     }
+}
+
+}  // namespace
+
+void onKeyPress(const SDL_Event* event) {
+    keyPresses.typed[event->key.keysym.scancode] = event->key.keysym.unicode;
+}
+
+void onKeyRelease(const SDL_Event* event, AnswerEntry* answers, Tile** tiles) {
+    const SDL_keysym& key = event->key.keysym;
+    const Uint16 typed = keyPresses.typed[key.scancode];
+    keyPresses.typed[key.scancode] = 0;
+    if (gameState.inputLocked) return;
+    // Beyond 255 the low byte would alias another key (F7 a space, keypad
+    // minus a Return, keypad 8 a Backspace); only keypad Enter means something.
+    SDLKey sym = key.sym;
+    if (sym > 255) {
+        if (sym == SDLK_KP_ENTER) judgeGuess(gameState.answerRow, answers);
+        return;
+    }
+    switch (sym) {
+        case SDLK_BACKSPACE:
+        case SDLK_ESCAPE: requestClear(); return;
+        case SDLK_RETURN: judgeGuess(gameState.answerRow, answers); return;
+        case SDLK_SPACE: requestShuffle(); return;
+        default: break;
+    }
+    // ä comes down as a then e, as if both were typed.
+    const KeyLetters letters = keyLetters(sym, typed);
+    for (const char* letter = letters.text; *letter != '\0'; ++letter)
+        moveLetterDown(*letter, tiles);
 }
 
 void onMouseDown(int x, int y, AnswerEntry* answers, Tile** tiles) {

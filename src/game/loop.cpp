@@ -151,8 +151,9 @@ void runGameLoop(AnswerEntry** answers, const WordTreeNode* tree, SeedList* seed
                 if (event.button.button == SDL_BUTTON_LEFT) {
                     onMouseDown(event.button.x, event.button.y, *answers, tiles);
                 }
-            } else if (onWindowKey(&event, screen) == 0 && event.type == SDL_KEYUP) {
-                onKeyRelease(&event, *answers, tiles);
+            } else if (onWindowKey(&event, screen) == 0) {
+                if (event.type == SDL_KEYDOWN) onKeyPress(&event);
+                if (event.type == SDL_KEYUP) onKeyRelease(&event, *answers, tiles);
             }
             renderFrameWithEffects(screen, tiles, *answers, gameState.tileSpeed, SDL_GetTicks());
             // A timer that could not be armed would stall the work phase:

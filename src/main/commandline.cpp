@@ -24,9 +24,9 @@ void printHelp(const char* installedDir) {
         "\n"
         "LANGUAGE: %s\n"
         "Without it the language follows LANG, then LC_ALL or LC_MESSAGES, else en_GB.\n"
-        "German: type umlauts and \xC3\x9F as two letters (\xC3\xA4 = ae, \xC3\xB6 = oe, \xC3\xBC "
-        "= ue, \xC3\x9F = ss).\n"
-        "French, Italian and Spanish: type letters without accents (\xC3\xA9 = e, "
+        "German: the umlaut and \xC3\x9F keys type two letters (\xC3\xA4 = ae, \xC3\xB6 = oe, "
+        "\xC3\xBC = ue, \xC3\x9F = ss).\n"
+        "French, Italian and Spanish: an accented letter types its plain one (\xC3\xA9 = e, "
         "\xC3\xA7 = c, \xC3\xB1 = n, \xC5\x93 = oe).\n"
         "\n"
         "Keys: a letter moves its tile down; Return or keypad Enter tries the word;\n"
@@ -36,7 +36,9 @@ void printHelp(const char* installedDir) {
         "start a new game and quit.\n"
         "\n"
         "The window opens at the largest whole multiple of 800x600 that fits the\n"
-        "screen with its frame; SDL12COMPAT_WINDOW_SCALING=1.5 (or 1) sets your own.\n",
+        "screen with its frame; SDL12COMPAT_WINDOW_SCALING=1.5 (or 1) sets your own.\n"
+        "WORDTANGLERY_TRACE=1 writes the game's trace (how it chose its data and\n"
+        "read its button areas) to standard error.\n",
         languages);
 }
 

@@ -21,6 +21,11 @@ void writeLine(char (&text)[REPORT_BUFFER_SIZE], const char* format, va_list arg
     fflush(stderr);
 }
 
+bool tracing() {
+    const char* value = getenv(TRACE_VARIABLE);
+    return value != nullptr && strcmp(value, "1") == 0;
+}
+
 }  // namespace
 
 void reportError(const char* format, ...) {
@@ -44,6 +49,7 @@ void fatalError(const char* format, ...) {
 }
 
 void traceLog(const char* format, ...) {
+    if (!tracing()) return;
     char text[REPORT_BUFFER_SIZE];
     va_list args;
     va_start(args, format);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dict/wordtree.h"
+#include "platform/report.h"
 #include "support/testutil.h"
 
 namespace {
@@ -87,9 +88,10 @@ TEST_F(WordTreeTest, ByteOrderMarkIsNoPartOfTheFirstWord) {
 }
 
 // Refused without blocking or reading: the loader reports 0 as for a missing
-// file and traces why.
+// file and says why, whether or not the trace is on.
 TEST_F(WordTreeTest, OnlyARegularFileIsLoaded) {
     ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
+    ScopedEnv quiet(TRACE_VARIABLE, nullptr);
     for (std::string path : {dir.path, dir / "fifo", std::string("/dev/zero")}) {
         int loaded = -1;
         std::string trace = capturedStderr([&] { loaded = wordTreeLoad(&tree, nullptr, path.c_str()); });

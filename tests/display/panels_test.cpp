@@ -33,6 +33,25 @@ struct PanelsTest : DisplayTest {
         if (HasFatalFailure()) return;
         makeGameTiles();
     }
+
+    // Lit: the glyphs' magenta ground red, every other pixel the lit digits'.
+    bool clockLit() {
+        SDL_Surface* face = gameState.clockTile->face;
+        const Uint16 ground = static_cast<Uint16>(SDL_MapRGB(
+            face->format, CLOCK_ALARM_GROUND.r, CLOCK_ALARM_GROUND.g, CLOCK_ALARM_GROUND.b));
+        const Uint16 digits = static_cast<Uint16>(SDL_MapRGB(
+            face->format, CLOCK_ALARM_DIGITS.r, CLOCK_ALARM_DIGITS.g, CLOCK_ALARM_DIGITS.b));
+        for (int position = 0; position < 5; ++position) {
+            if (pixelAt(face, NUMBER_CELL_W * position + 1, 1) != ground ||
+                pixelAt(face, NUMBER_CELL_W * position + 5, 5) != digits)
+                return false;
+        }
+        return true;
+    }
+
+    void frameAt(Uint32 now) {
+        renderFrameWithEffects(screen, &tiles, nullptr, gameState.tileSpeed, now);
+    }
 };
 
 TEST_F(PanelsTest, PanelTilesFollowTheLettersAtRest) {
@@ -80,13 +99,56 @@ TEST_F(PanelsTest, ClockShowsTheRemainingTime) {
     const ClockCase cases[] = {
         {0, {0, 5, COLON, 0, 0}},   {1, {0, 4, COLON, 5, 9}},   {239, {0, 1, COLON, 0, 1}},
         {307, {0, 0, COLON, 0, 0}},  // time ran past the end between two looks
-        {290, {0, 0, COLON, 1, 0}}, {300, {0, 0, COLON, 0, 0}},
+        {289, {0, 0, COLON, 1, 1}}, {300, {0, 0, COLON, 0, 0}},
     };
     for (const ClockCase& c : cases) {
         gameState.secondsElapsed = c.elapsed;
         paintClock();
         EXPECT_EQ(cellsOn(gameState.clockTile->face), c.cells) << c.elapsed;
     }
+}
+
+// Each of the last ten seconds lights the clock's face, so that the tick
+// is seen as well as heard; half a second on, the face shows its own
+// colours with the same time. Before and at the end it is never lit.
+TEST_F(PanelsTest, ClockLightsForEachOfTheLastTenSeconds) {
+    struct ClockCase {
+        int remaining;
+        bool lit;
+        Cells cells;
+    };
+    const ClockCase cases[] = {
+        {11, false, {0, 0, COLON, 1, 1}},
+        {10, true, {0, 0, COLON, 1, 0}},
+        {1, true, {0, 0, COLON, 0, 1}},
+        {0, false, {0, 0, COLON, 0, 0}},
+    };
+    for (const ClockCase& c : cases) {
+        endEffects();
+        gameState.secondsElapsed = GAME_SECONDS - c.remaining;
+        paintClock();
+        EXPECT_EQ(clockLit(), c.lit) << c.remaining;
+        EXPECT_EQ(effects.clockFlashing, c.lit ? 1 : 0) << c.remaining;
+        if (c.lit) {
+            const Uint32 start = effects.clockFlashStart;
+            frameAt(start + CLOCK_FLASH_MS - 1);
+            EXPECT_TRUE(clockLit()) << c.remaining << " just before the half second";
+            frameAt(start + CLOCK_FLASH_MS);
+            EXPECT_FALSE(clockLit()) << c.remaining << " after the half second";
+            EXPECT_EQ(effects.clockFlashing, 0) << c.remaining;
+        }
+        EXPECT_EQ(cellsOn(gameState.clockTile->face), c.cells) << c.remaining;
+        EXPECT_EQ(pixelAt(gameState.clockTile->face, 1, 1), MAGENTA_565) << c.remaining;
+    }
+
+    // The game ends while the face is lit: the next frame shows its colours.
+    gameState.secondsElapsed = GAME_SECONDS - 5;
+    paintClock();
+    ASSERT_TRUE(clockLit());
+    gameState.clockHalted = 1;
+    frameAt(effects.clockFlashStart);
+    EXPECT_FALSE(clockLit());
+    EXPECT_EQ(cellsOn(gameState.clockTile->face), (Cells{0, 0, COLON, 0, 5}));
 }
 
 TEST_F(PanelsTest, ClockTicksForTheLastTenSecondsOnly) {

@@ -177,4 +177,55 @@ TEST_F(WindowTest, RestingFramesSendNothingToTheWindow) {
     }
 }
 
+// The last seconds light the clock's face: the window gets it when it
+// lights and when it goes dark again, the clock's area alone, and nothing
+// in the resting frames between.
+TEST_F(WindowTest, LitClockIsSentWhenItLightsAndWhenItGoesDark) {
+    for (int frame = 0; tilesMoving(&tiles) == 1 && frame < 200; ++frame)
+        renderFrame(screen, &tiles, gameState.tileSpeed);
+    renderFrame(screen, &tiles, gameState.tileSpeed);
+    const Tile* clock = gameState.clockTile;
+    const std::vector<Uint16> before = window.pixels;
+    const Uint16 ground = static_cast<Uint16>(SDL_MapRGB(
+        screen->format, CLOCK_ALARM_GROUND.r, CLOCK_ALARM_GROUND.g, CLOCK_ALARM_GROUND.b));
+    const Uint16 digits = static_cast<Uint16>(SDL_MapRGB(
+        screen->format, CLOCK_ALARM_DIGITS.r, CLOCK_ALARM_DIGITS.g, CLOCK_ALARM_DIGITS.b));
+    // Lit, the clock covers its area in the two colours alone.
+    auto shownLit = [&] {
+        const std::vector<Uint16> area = windowArea(clock);
+        return std::all_of(area.begin(), area.end(),
+                           [&](Uint16 pixel) { return pixel == ground || pixel == digits; });
+    };
+
+    gameState.secondsElapsed = GAME_SECONDS - 10;
+    paintClock();
+    const Uint32 start = effects.clockFlashStart;
+    struct Step {
+        Uint32 at;
+        int handovers;
+        bool lit;
+    };
+    const Step steps[] = {{start, 1, true},
+                          {start + 100, 0, true},
+                          {start + CLOCK_FLASH_MS - 1, 0, true},
+                          {start + CLOCK_FLASH_MS, 1, false},
+                          {start + CLOCK_FLASH_MS + 100, 0, false}};
+    for (const Step& step : steps) {
+        window.handovers = 0;
+        renderFrameWithEffects(screen, &tiles, nullptr, gameState.tileSpeed, step.at);
+        EXPECT_EQ(window.handovers, step.handovers) << step.at - start << " ms";
+        EXPECT_EQ(shownLit(), step.lit) << step.at - start << " ms";
+        EXPECT_EQ(frameAndCountWrongPixels(), 0) << step.at - start << " ms";
+    }
+    int outside = 0;
+    for (int y = 0; y < SCREEN_H; ++y) {
+        for (int x = 0; x < SCREEN_W; ++x) {
+            bool onClock = x >= clock->x && x < clock->x + clock->w && y >= clock->y &&
+                           y < clock->y + clock->h;
+            if (!onClock && window.pixels[y * SCREEN_W + x] != before[y * SCREEN_W + x]) ++outside;
+        }
+    }
+    EXPECT_EQ(outside, 0) << "pixels changed outside the clock";
+}
+
 }  // namespace

@@ -12,7 +12,8 @@ source=$2
 work=$(mktemp -d /tmp/wordtanglery-stderr-XXXXXX)
 . "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
 
-export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy LANG=C
+# The trace on, so that the game writes to the closed descriptor.
+export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy LANG=C WORDTANGLERY_TRACE=1
 export ASAN_OPTIONS=detect_leaks=0
 startXvfb
 

@@ -102,13 +102,14 @@ stopXvfb() {
     xvfbPid=
 }
 
-# oneGameRun SOURCE_DIR: $work/run, the working directory of a game in
-# language "t" whose word list has one seven-letter word ("painter", so the
-# grid is known), with the shipped sounds, English images and config.ini.
+# oneGameRun SOURCE_DIR [FIXTURE]: $work/run, the working directory of a
+# game in language "t" whose word list (tests/fixtures/FIXTURE, onegame
+# unless named) has one seven-letter word ("painter", so the grid is
+# known), with the shipped sounds, English images and config.ini.
 oneGameRun() {
     mkdir -p "$work/run/i18n/t"
     ln -s "$1/data/audio" "$work/run/audio"
-    cp "$1/tests/fixtures/onegame/wordlist.txt" "$work/run/i18n/t/"
+    cp "$1/tests/fixtures/${2:-onegame}/wordlist.txt" "$work/run/i18n/t/"
     ln -s "$1/data/i18n/en_GB/images" "$work/run/i18n/t/images"
     cp "$1/data/i18n/en_GB/config.ini" "$work/run/i18n/t/"
 }
@@ -147,3 +148,45 @@ awaitGameEnd() {
     wait "$gamePid" || gameStatus=$?
     gamePid=
 }
+
+# Screenshots of the game's window ($window) and checks on them.
+convert=/usr/bin/convert  # the real ImageMagick, not a stand-in earlier on PATH
+SHUFFLE_Y=107
+ANSWER_Y=243
+
+shot() { xwd -silent -id "$window" | $convert xwd:- "$work/$1.png" || fail "screenshot $1"; }
+
+# Colour of one pixel as "r,g,b".
+pixel() {
+    $convert "$work/$1.png" -format "%[fx:int(255*p{$2,$3}.r+.5)],%[fx:int(255*p{$2,$3}.g+.5)],%[fx:int(255*p{$2,$3}.b+.5)]" info:
+}
+
+# The checks return 1 and say why in $problem.
+problem=
+
+# Whether a letter tile stands in slot s of a row: tiles are ivory, the
+# empty slots dark recesses. Probed just inside the tile's left edge, away
+# from its letter.
+slot() {  # slot SHOT ROW_Y SLOT tile|empty WHAT
+    local colour r
+    colour=$(pixel "$1" $((80 + 82 * $3 + 6)) $(($2 + 45)))
+    r=${colour%%,*}
+    if [[ $4 == tile ]]; then
+        (( r > 200 )) || { problem="$5: no tile in slot $3 at y $2 ($colour)"; return 1; }
+    else
+        (( r < 100 )) || { problem="$5: slot $3 at y $2 is not empty ($colour)"; return 1; }
+    fi
+}
+
+# Takes screenshot NAME until the check function passes on it, for up to
+# about five seconds: the game moves its tiles at its own pace.
+settle() {  # settle NAME CHECK
+    for _ in $(seq 20); do
+        shot "$1"
+        "$2" "$1" && return 0
+        sleep 0.25
+    done
+    fail "$problem"
+}
+
+key() { xdotool key --window "$window" "$@"; sleep 0.1; }

@@ -2,12 +2,14 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ctime>
 #include <functional>
 #include <iterator>
 #include <vector>
 
 #include "display/overlay.h"
+#include "display/panels.h"
 #include "display/text.h"
 #include "game/game_fixture.h"
 #include "platform/steadyclock.h"
@@ -173,6 +175,35 @@ TEST_F(GameOverTest, EachEndingIsSaidUntilTheNextGame) {
         EXPECT_EQ(pixelAt(video.screen, shuffle.x, shuffle.y), lit);
     }
     closeTextFont();
+}
+
+// A game that ends while its clock is lit for one of the last seconds shows
+// the clock in its own colours from the next frame on, whatever ended it;
+// the next game's clock starts in them.
+TEST_F(GameOverTest, LitClockGoesDarkWhenTheGameEnds) {
+    const SDL_PixelFormat* format = gameState.clockTile->face->format;
+    const Uint16 ground = static_cast<Uint16>(
+        SDL_MapRGB(format, CLOCK_ALARM_GROUND.r, CLOCK_ALARM_GROUND.g, CLOCK_ALARM_GROUND.b));
+    const Uint16 digits = static_cast<Uint16>(
+        SDL_MapRGB(format, CLOCK_ALARM_DIGITS.r, CLOCK_ALARM_DIGITS.g, CLOCK_ALARM_DIGITS.b));
+    auto lit = [&] {
+        const std::vector<Uint16> shown = clockFace();
+        return std::all_of(shown.begin(), shown.end(),
+                           [&](Uint16 pixel) { return pixel == ground || pixel == digits; });
+    };
+    for (const Ending& ending : GAME_ENDINGS) {
+        SCOPED_TRACE(ending.what);
+        gameState.startedAt = steadySeconds() - (GAME_SECONDS - 5);
+        work();
+        ASSERT_TRUE(lit());
+        ending.play(*this);
+        frame();
+        EXPECT_FALSE(lit());
+        click(BUTTON_NEW);
+        work();
+        frame();
+        EXPECT_TRUE(clockFace() == clockAtStart);
+    }
 }
 
 // In the last ten seconds a running clock ticks every second.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "anagram/answers.h"
 #include "display/effects.h"
@@ -17,6 +18,7 @@ namespace {
 
 struct InputTest : testing::Test, DealtTiles {
     KeepRecord<decltype(buttonAreas)> keepButtons{buttonAreas};
+    KeepRecord<KeyPresses> keepKeys{keyPresses};
     AudioSession audio;
     FixtureSounds sounds;
     AnswerEntry* answers = nullptr;
@@ -66,6 +68,64 @@ TEST_F(InputTest, TypedLettersMoveTheFirstMatchingTileInListOrder) {
     EXPECT_EQ(release('S'), "");  // no case folding
     EXPECT_STREQ(gameState.answerRow, "eee####");
     expectTilesMatchRows(head);
+}
+
+// A key's press tells what it typed, its release moves a tile down for
+// each letter that stands for, in order: Ã¤ comes down as a then e.
+TEST_F(InputTest, KeysOfOtherLayoutsTypeTheirFoldedLetters) {
+    struct Key {
+        int sym;
+        Uint16 typed;  // what its press typed; 0: no press seen
+    };
+    struct Case {
+        const char* what;
+        const char* row;
+        std::vector<Key> keys;
+        const char* answerRow;
+    };
+    const Case cases[] = {
+        {"German \xC3\xA4", "maessig", {{228, 0xE4}}, "ae#####"},
+        {"Shift+\xC3\xA4, then \xC3\x9F", "maessig", {{228, 0xC4}, {223, 0xDF}}, "aess###"},
+        {"\xC3\xA4 seen only as it is released", "maessig", {{228, 0}}, "ae#####"},
+        {"\xC3\xA4 with no e left", "abcdfgh", {{228, 0xE4}}, "a######"},
+        {"French \xC3\xA9 on the 2 key, \xC3\xA7 on the 9, \xC5\x93 with AltGr+o",
+         "faconne",
+         {{'2', 0xE9}, {'9', 0xE7}, {'o', 0x153}},
+         "eco####"},
+        {"Shift+2, Shift+\xC3\x9F", "maessig", {{'2', '2'}, {223, '?'}}, "#######"},
+        {"the a key of a Russian layout", "maessig", {{'a', 0x444}}, "a######"},
+    };
+    for (const Case& c : cases) {
+        deal(c.row);
+        Uint8 scancode = 10;
+        for (const Key& key : c.keys) {
+            SDL_Event event = keyRelease(key.sym);
+            event.key.keysym.scancode = ++scancode;
+            if (key.typed != 0) {
+                event.type = SDL_KEYDOWN;
+                event.key.keysym.unicode = key.typed;
+                onKeyPress(&event);
+                event.type = SDL_KEYUP;
+                event.key.keysym.unicode = 0;  // as SDL sends releases
+            }
+            onKeyRelease(&event, answers, &head);
+        }
+        EXPECT_STREQ(gameState.answerRow, c.answerRow) << c.what;
+        expectTilesMatchRows(head);
+    }
+
+    // What a press typed counts for its own release only.
+    deal("steeple");
+    SDL_Event event = keyRelease('2');
+    event.key.keysym.scancode = 11;
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.unicode = 0xE9;
+    onKeyPress(&event);
+    event.type = SDL_KEYUP;
+    onKeyRelease(&event, answers, &head);
+    EXPECT_STREQ(gameState.answerRow, "e######");
+    onKeyRelease(&event, answers, &head);
+    EXPECT_STREQ(gameState.answerRow, "e######") << "the second release typed \xC3\xA9 again";
 }
 
 TEST_F(InputTest, ControlKeysRaiseTheirRequests) {

@@ -100,6 +100,12 @@ TEST_F(LoopTest, LettersTypedAfterAClearStartTheNextGuess) {
         {"ant\np\033e", "e######"},     // after a judged guess, which goes back too
         {"pa\033", "#######"},
     };
+    // The tiles at rest in their slots: one still flying in from its random
+    // start could stand on the Clear button and take the click.
+    for (Tile* tile = tiles; tile != nullptr; tile = tile->next) {
+        tile->x = tile->destX;
+        tile->y = tile->destY;
+    }
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keys);
         for (const char* key = c.keys; *key != '\0'; ++key) {

@@ -37,7 +37,8 @@ cd "$work/elsewhere"
 # Plays: gets past start-up (the button configuration is read once SDL and
 # the sound device are up, and SDL then turns SIGTERM into a quit), keeps
 # running, and SIGTERM ends it like closing the window.
-timeout -k 5 60 "$stage/games/wordtanglery" de 2>"$work/game.log" &
+# The trace tells where the game found its data.
+WORDTANGLERY_TRACE=1 timeout -k 5 60 "$stage/games/wordtanglery" de 2>"$work/game.log" &
 gamePid=$!
 for _ in $(seq 300); do
     grep -q '^loading configuration from ' "$work/game.log" && break

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "env/datatree.h"
+#include "platform/report.h"
 #include "support/process.h"
 #include "support/testutil.h"
 
@@ -72,6 +73,39 @@ TEST(StartupTest, CloseEventEndsWithStatusZero) {
     EXPECT_EQ(result.errorText.find("ERROR"), std::string::npos) << result.errorText;
 }
 
+// A normal start with the shipped data says nothing on standard error, so
+// nothing there reads like a fault; asked for, the trace tells how the
+// game found its data.
+TEST(StartupTest, NormalStartIsQuietUntilTheTraceIsAskedFor) {
+    struct Case {
+        const char* trace;  // nullptr: the variable unset
+        bool traced;
+    };
+    const Case cases[] = {{nullptr, false}, {"0", false}, {"1", true}};
+    for (const Case& c : cases) {
+        ScopedEnv trace(TRACE_VARIABLE, c.trace);
+        ProcessOptions options;
+        options.workingDirectory = sourcePath("data");
+        options.environment = {"LANG=C", "LC_ALL=", "LC_MESSAGES="};
+        options.stopAfterMs = 1500;
+        options.stopOnceCaught = true;
+        ProcessResult result = runProgram({GAME}, options);
+        const std::string& text = result.errorText;
+        const char* what = c.trace != nullptr ? c.trace : "unset";
+        EXPECT_EQ(result.exitStatus, 0) << what << ": " << text;
+        if (!c.traced) {
+            EXPECT_EQ(text, "") << what;
+            continue;
+        }
+        for (const std::string& line :
+             {"data tree " + sourcePath("data") + "\n",
+              std::string("testing i18n/C/wordlist.txt: failed\n"),
+              std::string("loading configuration from i18n/en_GB/config.ini\n")}) {
+            EXPECT_NE(text.find(line), std::string::npos) << line << text;
+        }
+    }
+}
+
 // The language argument still names the data directory, inside the data
 // tree the game settled in.
 TEST(StartupTest, LanguageArgumentPicksItsDirectory) {
@@ -101,7 +135,7 @@ TEST(StartupTest, InfoOptionsAnswerAndEnd) {
         {"--help",
          "data",
          {"Usage: wordtanglery [LANGUAGE]", "LANGUAGE: de en_GB en_US es fr it\n", "Return", "F11",
-          "SDL12COMPAT_WINDOW_SCALING"}},
+          "SDL12COMPAT_WINDOW_SCALING", "WORDTANGLERY_TRACE=1"}},
         {"-h", "data", {"Usage: wordtanglery [LANGUAGE]"}},
         {"--version", "data", {"wordtanglery " WT_VERSION "\n"}},
         {"--version", "", {"wordtanglery " WT_VERSION "\n"}},

@@ -10,6 +10,7 @@
 #include "env/buttons.h"
 #include "env/datadir.h"
 #include "env/sounds.h"
+#include "game/input.h"
 #include "game/loop.h"
 #include "game/state.h"
 
@@ -82,6 +83,7 @@ struct Records {
     SDL_Surface* numberBank;
     FrameTimer frameTimer;
     Effects effects;
+    KeyPresses keyPresses;
 };
 
 Records takeRecords() {
@@ -96,6 +98,7 @@ Records takeRecords() {
     r.numberBank = numberBank;
     r.frameTimer = frameTimer;
     memcpy(&r.effects, &effects, sizeof r.effects);
+    r.keyPresses = keyPresses;
     return r;
 }
 
@@ -110,6 +113,7 @@ void putBack(const Records& r) {
     numberBank = r.numberBank;
     frameTimer = r.frameTimer;
     memcpy(&effects, &r.effects, sizeof effects);
+    keyPresses = r.keyPresses;
 }
 
 bool sameButtons(const ButtonEntry* a, const ButtonEntry* b) {
@@ -149,6 +153,7 @@ std::string changedRecords(const Records& before, const Records& after) {
              before.frameTimer.delay == after.frameTimer.delay,
          "frameTimer");
     note(memcmp(&before.effects, &after.effects, sizeof(Effects)) == 0, "effects");
+    note(memcmp(&before.keyPresses, &after.keyPresses, sizeof(KeyPresses)) == 0, "keyPresses");
     return changed;
 }
 
