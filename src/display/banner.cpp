@@ -25,10 +25,34 @@ TextKey titleOf(int reason) {
     }
 }
 
+// "New best!" or the game's rank among the best, then the best so far;
+// empty when no table was kept.
+void formatStanding(char* out, size_t size, int rank, long long best) {
+    out[0] = '\0';
+    if (rank == NO_TABLE_RANK) return;
+    char rankNumber[NUMBER_SIZE];
+    snprintf(rankNumber, NUMBER_SIZE, "%d", rank);
+    const char* const rankArgs[] = {rankNumber};
+    char standing[TEXT_SIZE] = "";
+    if (rank >= 1) {
+        const TextKey key = rank == 1   ? TEXT_END_NEW_BEST
+                            : rank == 2 ? TEXT_END_RANK_2
+                            : rank == 3 ? TEXT_END_RANK_3
+                                        : TEXT_END_RANK;
+        formatGameText(standing, sizeof standing, key, rankArgs, 1);
+    }
+    char bestNumber[NUMBER_SIZE];
+    snprintf(bestNumber, NUMBER_SIZE, "%lld", best);
+    const char* const bestArgs[] = {bestNumber};
+    char bestSoFar[TEXT_SIZE];
+    formatGameText(bestSoFar, sizeof bestSoFar, TEXT_END_BEST_SO_FAR, bestArgs, 1);
+    snprintf(out, size, "%s%s%s", standing, standing[0] != '\0' ? " " : "", bestSoFar);
+}
+
 // Lays the banner's lines out from the top of `face` (null: only measures);
 // returns the height they take.
 int layOut(SDL_Surface* face, int reason, int found, int answers, int points, int carried,
-           bool doubled, bool carries) {
+           bool doubled, bool carries, int rank, long long best) {
     char numbers[3][NUMBER_SIZE];
     snprintf(numbers[0], NUMBER_SIZE, "%d", found);
     snprintf(numbers[1], NUMBER_SIZE, "%d", answers);
@@ -39,12 +63,13 @@ int layOut(SDL_Surface* face, int reason, int found, int answers, int points, in
     snprintf(carriedNumber, NUMBER_SIZE, "%d", carried);
     const char* const carryArgs[] = {carriedNumber};
 
-    char lines[3][TEXT_SIZE];
+    char lines[4][TEXT_SIZE];
     formatGameText(lines[0], TEXT_SIZE, TEXT_END_FOUND, foundOf, 2);
     formatGameText(lines[1], TEXT_SIZE, doubled ? TEXT_END_POINTS_DOUBLED : TEXT_END_POINTS,
                    pointArgs, 1);
     formatGameText(lines[2], TEXT_SIZE, carries ? TEXT_END_CARRIES : TEXT_END_NO_CARRY, carryArgs,
                    1);
+    formatStanding(lines[3], TEXT_SIZE, rank, best);
 
     const bool draw = face != nullptr;
     const int width = BANNER_W - 2 * BANNER_MARGIN;
@@ -53,6 +78,7 @@ int layOut(SDL_Surface* face, int reason, int found, int answers, int points, in
     y += drawWrappedText(face, title, TEXT_TITLE, BANNER_MARGIN, BANNER_MARGIN + y, width,
                          TEXT_ACCENT_COLOUR, draw);
     for (const char* line : lines) {
+        if (line[0] == '\0') continue;
         y += drawWrappedText(face, line, TEXT_BODY, BANNER_MARGIN, BANNER_MARGIN + y, width,
                              TEXT_COLOUR, draw);
     }
@@ -68,9 +94,9 @@ void dimGuessButtons(SDL_Surface* screen) {
         SDL_Surface* veil = SDL_CreateRGBSurface(SDL_SWSURFACE, area.w, area.h, SCREEN_BPP, 0xF800,
                                                  0x07E0, 0x001F, 0);
         if (veil == nullptr) continue;
-        SDL_FillRect(veil, nullptr,
-                     SDL_MapRGB(veil->format, BACKDROP_COLOUR.r, BACKDROP_COLOUR.g,
-                                BACKDROP_COLOUR.b));
+        SDL_FillRect(
+            veil, nullptr,
+            SDL_MapRGB(veil->format, BACKDROP_COLOUR.r, BACKDROP_COLOUR.g, BACKDROP_COLOUR.b));
         SDL_SetAlpha(veil, SDL_SRCALPHA, OFF_BUTTON_ALPHA);
         SDL_Rect at = makeRect(area.x, area.y, area.w, area.h);
         SDL_UpperBlit(veil, nullptr, screen, &at);
@@ -81,12 +107,12 @@ void dimGuessButtons(SDL_Surface* screen) {
 
 }  // namespace
 
-int endBannerTextHeight(int reason, int found, int answers, int points, int carried,
-                        bool doubled, bool carries) {
-    return layOut(nullptr, reason, found, answers, points, carried, doubled, carries);
+int endBannerTextHeight(int reason, int found, int answers, int points, int carried, bool doubled,
+                        bool carries, int rank, long long best) {
+    return layOut(nullptr, reason, found, answers, points, carried, doubled, carries, rank, best);
 }
 
-void showEndBanner(SDL_Surface* screen) {
+void showEndBanner(SDL_Surface* screen, const ScoreOutcome* table) {
     dimGuessButtons(screen);
     if (textAvailable() == 0) return;
     SDL_Surface* face = makeBackdrop(BANNER_W, BANNER_H);
@@ -95,7 +121,9 @@ void showEndBanner(SDL_Surface* screen) {
     // A found-every-word game counts its points twice.
     const int points = doubled ? 2 * gameState.gameScore : gameState.gameScore;
     layOut(face, gameState.endReason, gameState.foundCount, gameState.answerCount, points,
-           gameState.runningScore, doubled, gameState.fullWordFound != 0);
+           gameState.runningScore, doubled, gameState.fullWordFound != 0,
+           table != nullptr && table->kept ? table->rank : NO_TABLE_RANK,
+           table != nullptr ? static_cast<long long>(table->bestPoints) : 0);
     showOverlay(OVERLAY_BANNER, face, BANNER_X, BANNER_Y);
 }
 

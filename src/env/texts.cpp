@@ -33,6 +33,11 @@ const char* const TEXT_KEYS[TEXT_COUNT] = {
     "end_points_doubled",
     "end_carries",
     "end_no_carry",
+    "end_new_best",
+    "end_rank_2",
+    "end_rank_3",
+    "end_rank",
+    "end_best_so_far",
 };
 
 namespace {

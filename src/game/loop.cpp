@@ -12,6 +12,7 @@
 #include "env/sounds.h"
 #include "game/eventwait.h"
 #include "game/input.h"
+#include "game/record.h"
 #include "game/rows.h"
 #include "game/setup.h"
 #include "game/state.h"
@@ -90,7 +91,7 @@ int runWorkPhase(AnswerEntry** answers, const WordTreeNode* tree, SeedList* seed
         gameState.clockHalted = 1;
         gameState.solveRequested = 0;
         if (gameState.endReason == END_NONE) gameState.endReason = END_SOLVED;
-        showEndBanner(screen);
+        showEndBanner(screen, recordEndedGame(*answers));
     }
     if (gameState.redrawAnswers) {
         returnGuessTiles(tiles, gameState.judgedLetters);
@@ -99,6 +100,7 @@ int runWorkPhase(AnswerEntry** answers, const WordTreeNode* tree, SeedList* seed
         gameState.redrawAnswers = 0;
     }
     if (gameState.newGameRequested) {
+        recordLeftGame(*answers);
         if (!gameState.fullWordFound) gameState.runningScore = 0;
         gameState.newGameRequested = 0;
         // Asked to quit while the seed was sought: the loop sees the quit
@@ -120,6 +122,7 @@ int runWorkPhase(AnswerEntry** answers, const WordTreeNode* tree, SeedList* seed
         if (returnClearedTiles(tiles) > 0) playSound(SOUND_CLEAR);
         gameState.clearRequested = 0;
     }
+    if (gameState.quitRequested) recordLeftGame(*answers);
     return gameState.quitRequested ? 1 : 0;
 }
 
@@ -139,7 +142,9 @@ void runGameLoop(AnswerEntry** answers, const WordTreeNode* tree, SeedList* seed
                 armFrameTimer(moving ? MOVING_FRAME_MS : RESTING_FRAME_MS);
                 break;
             }
+            // The close button, SIGTERM and SIGINT: main shuts down next.
             if (event.type == SDL_QUIT) {
+                recordLeftGame(*answers);
                 leaveLoop();
                 return;
             }

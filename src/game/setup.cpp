@@ -141,6 +141,7 @@ int startGame(AnswerEntry** answers, const WordTreeNode* tree, SeedList* seeds,
     gameState.inputLocked = 0;
     gameState.allFound = 0;
     gameState.endReason = END_NONE;
+    gameState.gameRecorded = 0;
     gameState.foundCount = 0;
     gameState.secondsElapsed = 0;
     gameState.clockHalted = 0;

@@ -40,6 +40,7 @@ struct GameState {
     int32_t inputLocked = 0;
     int32_t allFound = 0;
     int32_t endReason = END_NONE;  // END_*, set as the game ends
+    int32_t gameRecorded = 0;      // the game is in the table of scores
 
     int32_t solveRequested = 0;
     int32_t redrawAnswers = 0;

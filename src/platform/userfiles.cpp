@@ -14,6 +14,15 @@
 
 namespace {
 
+int openFile(const char* path, int flags, mode_t mode) { return open(path, flags, mode); }
+
+}  // namespace
+
+const UserFileCalls SYSTEM_USER_FILE_CALLS = {openFile, write, rename};
+UserFileCalls userFileCalls = SYSTEM_USER_FILE_CALLS;
+
+namespace {
+
 char userDir[USER_PATH_SIZE];
 bool looked = false;
 bool failureSaid = false;
@@ -22,8 +31,17 @@ bool failureSaid = false;
 void sayOnce(const char* what, const char* path) {
     if (failureSaid) return;
     failureSaid = true;
-    reportError("cannot keep your files in %s: %s (%s); the game plays on without them", path,
-                what, strerror(errno));
+    reportError("cannot keep your files in %s: %s (%s); the game plays on without them", path, what,
+                strerror(errno));
+}
+
+// The rename itself on disk: without it a power cut soon after could bring
+// back the old name's entry.
+void syncDirectory(const char* dir) {
+    int fd = open(dir, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    fsync(fd);
+    close(fd);
 }
 
 // Makes `path` and each missing parent, private to the player.
@@ -82,31 +100,38 @@ int writeUserFile(const char* name, const char* data, size_t size) {
     char path[USER_PATH_SIZE];
     char temporary[USER_PATH_SIZE];
     if (userFilePath(path, sizeof path, name) == 0) return 0;
-    int written = snprintf(temporary, sizeof temporary, "%s.new-%ld", path,
-                           static_cast<long>(getpid()));
+    int written =
+        snprintf(temporary, sizeof temporary, "%s.new-%ld", path, static_cast<long>(getpid()));
     if (written < 0 || static_cast<size_t>(written) >= sizeof temporary) return 0;
-    int fd = open(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    int fd = userFileCalls.open(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) {
         sayOnce("a file cannot be written there", path);
         return 0;
     }
-    bool whole = true;
-    for (size_t done = 0; whole && done < size;) {
-        ssize_t wrote = write(fd, data + done, size - done);
+    // The first failure's cause is what the player is told (a full disk,
+    // a quota), not what the clean-up after it met.
+    int error = 0;
+    for (size_t done = 0; error == 0 && done < size;) {
+        ssize_t wrote = userFileCalls.write(fd, data + done, size - done);
         if (wrote < 0 && errno == EINTR) continue;
-        whole = wrote > 0;
-        if (whole) done += static_cast<size_t>(wrote);
+        if (wrote <= 0) error = wrote < 0 ? errno : ENOSPC;
+        if (wrote > 0) done += static_cast<size_t>(wrote);
     }
     // On disk before the name points at it: a crash leaves the old file or
     // the new one, never a part of either.
-    whole = whole && fsync(fd) == 0;
-    whole = close(fd) == 0 && whole;
-    if (!whole || rename(temporary, path) != 0) {
-        sayOnce("a file cannot be written there", path);
-        unlink(temporary);
-        return 0;
+    if (error == 0 && fsync(fd) != 0) error = errno;
+    if (close(fd) != 0 && error == 0) error = errno;
+    if (error == 0) {
+        if (userFileCalls.rename(temporary, path) == 0) {
+            syncDirectory(userDataDir());
+            return 1;
+        }
+        error = errno;
     }
-    return 1;
+    unlink(temporary);
+    errno = error;
+    sayOnce("a file cannot be written there", path);
+    return 0;
 }
 
 long readUserFile(const char* name, char* out, size_t size) {

@@ -5,6 +5,8 @@
 // the old one), so a crash at any moment loses nothing.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
 
 constexpr int USER_PATH_SIZE = 4096;
@@ -26,6 +28,17 @@ int writeUserFile(const char* name, const char* data, size_t size);
 // terminated; returns the bytes read, or -1 when there is no such regular
 // file.
 long readUserFile(const char* name, char* out, size_t size);
+
+// The system calls a write goes through. Tests swap them to make a disk
+// full, a file refused or a crash between the write and the rename happen
+// when they ask; the game never changes them.
+struct UserFileCalls {
+    int (*open)(const char* path, int flags, mode_t mode);
+    ssize_t (*write)(int fd, const void* data, size_t size);
+    int (*rename)(const char* from, const char* to);
+};
+extern UserFileCalls userFileCalls;
+extern const UserFileCalls SYSTEM_USER_FILE_CALLS;
 
 // Forgets the directory found, so the next call looks again (for tests that
 // change XDG_DATA_HOME or HOME).

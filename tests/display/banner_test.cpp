@@ -31,12 +31,16 @@ TEST(EndBannerTest, ItsTextsFitInEveryLanguage) {
         for (int reason : {END_TIME_UP, END_SOLVED, END_ALL_FOUND}) {
             for (bool doubled : {false, true}) {
                 for (bool carries : {false, true}) {
-                    int height = endBannerTextHeight(reason, MAX_ANSWERS, MAX_ANSWERS, 99999,
-                                                     99999, doubled, carries);
-                    EXPECT_GT(height, 0) << dir;
-                    EXPECT_LE(height, room) << dir << " ending " << reason
-                                            << (doubled ? ", doubled" : "")
-                                            << (carries ? ", carries" : "");
+                    // Each standing among the best: none kept, below the
+                    // ten, new best, and the ranks with texts of their own.
+                    for (int rank : {NO_TABLE_RANK, 0, 1, 2, 3, 10}) {
+                        int height = endBannerTextHeight(reason, MAX_ANSWERS, MAX_ANSWERS, 99999,
+                                                         99999, doubled, carries, rank, 999999);
+                        EXPECT_GT(height, 0) << dir;
+                        EXPECT_LE(height, room)
+                            << dir << " ending " << reason << (doubled ? ", doubled" : "")
+                            << (carries ? ", carries" : "") << ", rank " << rank;
+                    }
                 }
             }
         }

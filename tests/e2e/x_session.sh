@@ -5,6 +5,9 @@
 # directory, removed at the end) before sourcing; a function `keepEvidence`,
 # when defined, runs before the directory goes.
 
+# The games played here keep their scores in the test's own directory.
+export XDG_DATA_HOME=$work/data
+
 xvfbPid=
 wmPid=
 gamePid=

@@ -40,7 +40,7 @@ constexpr Field STATE_FIELDS[] = {
     STATE_FIELD(fullWordFound, false),  STATE_FIELD(startedAt, false),
     STATE_FIELD(secondsElapsed, false), STATE_FIELD(clockHalted, false),
     STATE_FIELD(inputLocked, false),    STATE_FIELD(allFound, false),
-    STATE_FIELD(endReason, false),
+    STATE_FIELD(endReason, false),      STATE_FIELD(gameRecorded, false),
     STATE_FIELD(solveRequested, false), STATE_FIELD(redrawAnswers, false),
     STATE_FIELD(judgedLetters, false),  STATE_FIELD(newGameRequested, false),
     STATE_FIELD(redrawScore, false),    STATE_FIELD(shuffleRequested, false),
