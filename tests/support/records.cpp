@@ -10,6 +10,7 @@
 #include "env/buttons.h"
 #include "env/datadir.h"
 #include "env/sounds.h"
+#include "game/hold.h"
 #include "game/loop.h"
 #include "game/state.h"
 
@@ -37,6 +38,7 @@ constexpr Field STATE_FIELDS[] = {
     STATE_FIELD(answerCount, false),    STATE_FIELD(foundCount, false),
     STATE_FIELD(gameScore, false),      STATE_FIELD(runningScore, false),
     STATE_FIELD(fullWordFound, false),  STATE_FIELD(startedAt, false),
+    STATE_FIELD(heldMs, false),
     STATE_FIELD(secondsElapsed, false), STATE_FIELD(clockHalted, false),
     STATE_FIELD(inputLocked, false),    STATE_FIELD(allFound, false),
     STATE_FIELD(solveRequested, false), STATE_FIELD(redrawAnswers, false),
@@ -81,6 +83,7 @@ struct Records {
     SDL_Surface* numberBank;
     FrameTimer frameTimer;
     Effects effects;
+    Hold hold;
 };
 
 Records takeRecords() {
@@ -95,6 +98,7 @@ Records takeRecords() {
     r.numberBank = numberBank;
     r.frameTimer = frameTimer;
     memcpy(&r.effects, &effects, sizeof r.effects);
+    memcpy(&r.hold, &hold, sizeof r.hold);
     return r;
 }
 
@@ -109,6 +113,7 @@ void putBack(const Records& r) {
     numberBank = r.numberBank;
     frameTimer = r.frameTimer;
     memcpy(&effects, &r.effects, sizeof effects);
+    memcpy(&hold, &r.hold, sizeof hold);
 }
 
 bool sameButtons(const ButtonEntry* a, const ButtonEntry* b) {
@@ -148,6 +153,7 @@ std::string changedRecords(const Records& before, const Records& after) {
              before.frameTimer.delay == after.frameTimer.delay,
          "frameTimer");
     note(memcmp(&before.effects, &after.effects, sizeof(Effects)) == 0, "effects");
+    note(memcmp(&before.hold, &after.hold, sizeof(Hold)) == 0, "hold");
     return changed;
 }
 

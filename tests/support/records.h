@@ -11,6 +11,7 @@
 #include "env/buttons.h"
 #include "env/datadir.h"
 #include "env/sounds.h"
+#include "game/hold.h"
 #include "game/loop.h"
 #include "game/state.h"
 
@@ -42,6 +43,7 @@ struct KeepAllRecords {
     KeepRecord<SDL_Surface*> numbers{numberBank};
     KeepRecord<FrameTimer> timer{frameTimer};
     KeepRecord<Effects> shownEffects{effects};
+    KeepRecord<Hold> held{hold};
 };
 
 // Installs the guard on the running GoogleTest program: before each test it
