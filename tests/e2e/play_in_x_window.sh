@@ -16,6 +16,7 @@ work=$(mktemp -d /tmp/wordtanglery-e2e-XXXXXX)
 # WT_E2E_SHOTS=DIR keeps the screenshots for a look.
 keepEvidence() { [[ -z ${WT_E2E_SHOTS:-} ]] || cp "$work"/*.png "$WT_E2E_SHOTS"/ 2>/dev/null; }
 . "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/x_pictures.sh"
 
 oneGameRun "$source"
 
@@ -29,26 +30,10 @@ export ASAN_OPTIONS=detect_leaks=0
 # game tells Xlib to skip, and typing must not notice.
 export LANG=C.UTF-8
 
-shot() { xwd -silent -id "$window" | $convert xwd:- "$work/$1.png" || fail "screenshot $1"; }
-
-# Colour of one pixel as "r,g,b".
-pixel() {
-    $convert "$work/$1.png" -format "%[fx:int(255*p{$2,$3}.r+.5)],%[fx:int(255*p{$2,$3}.g+.5)],%[fx:int(255*p{$2,$3}.b+.5)]" info:
-}
-
 # Darkest grey level (0-255) inside a box's glyph area.
 darkest() {
     $convert "$work/$1.png" -crop "10x14+$(($2 + 3))+$(($3 + 1))" +repage -colorspace Gray -format "%[fx:int(255*minima)]" info:
 }
-
-near() {  # near "r,g,b" R G B: each channel within 8
-    local IFS=,
-    read -r r g b <<<"$1"
-    (( r - $2 <= 8 && $2 - r <= 8 && g - $3 <= 8 && $3 - g <= 8 && b - $4 <= 8 && $4 - b <= 8 ))
-}
-
-# The checks below return 1 and say why in $problem.
-problem=
 
 # A box of the grid: fill colour (white: found, pale blue: not yet found,
 # missed: shown by solve, highlight: flashing) and whether it has a letter.
@@ -69,40 +54,7 @@ box() {  # box SHOT X Y white|blue|missed|highlight letter|empty WHAT
     fi
 }
 
-# Whether a letter tile stands in slot s of a row: tiles are ivory, the
-# empty slots dark recesses. Probed just inside the tile's left edge, away
-# from its letter.
-slot() {  # slot SHOT ROW_Y SLOT tile|empty WHAT
-    local colour r
-    colour=$(pixel "$1" $((80 + 82 * $3 + 6)) $(($2 + 45)))
-    r=${colour%%,*}
-    if [[ $4 == tile ]]; then
-        (( r > 200 )) || { problem="$5: no tile in slot $3 at y $2 ($colour)"; return 1; }
-    else
-        (( r < 100 )) || { problem="$5: slot $3 at y $2 is not empty ($colour)"; return 1; }
-    fi
-}
-
-differs() {  # differs SHOT_A SHOT_B GEOMETRY: number of differing pixels in that area
-    $convert "$work/$1.png" "$work/$2.png" -crop "$3" +repage -compose difference -composite \
-        -colorspace Gray -threshold 1% -format "%[fx:int(mean*w*h+.5)]" info:
-}
 gridDiffers() { differs "$1" "$2" 730x206+70+380; }
-clockDiffers() { differs "$1" "$2" 90x32+690+35; }
-
-# Takes screenshot NAME until the check function passes on it, for up to
-# about five seconds: the game moves its tiles at its own pace.
-settle() {  # settle NAME CHECK
-    for _ in $(seq 20); do
-        shot "$1"
-        "$2" "$1" && return 0
-        sleep 0.25
-    done
-    fail "$problem"
-}
-
-key() { xdotool key --window "$window" "$@"; sleep 0.1; }
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 
 SHUFFLE_Y=107
 ANSWER_Y=243
@@ -135,10 +87,6 @@ reshuffled() {
     local i
     for i in 0 1 2 3 4 5 6; do slot "$1" $SHUFFLE_Y $i tile "shuffled" || return 1; done
     (( $(differs start "$1" 574x90+80+$SHUFFLE_Y) > 0 )) || { problem="$1: the tiles did not move"; return 1; }
-}
-# Centre of a button's area in the data directory's config.ini.
-buttonCentre() {
-    awk -v key="$1" '$1 == key && $2 == "=" { print int($3 + $5 / 2), int($4 + $6 / 2) }' "$work/run/i18n/t/config.ini"
 }
 rowCleared() {
     local i

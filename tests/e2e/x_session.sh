@@ -29,6 +29,15 @@ endSession() {
 trap endSession EXIT
 trap 'exit 1' INT TERM HUP
 
+# The player's own files, private to the test: help was seen there already,
+# so it does not open by itself over the game (firstStart undoes that).
+export XDG_DATA_HOME=$work/user-data
+mkdir -p "$XDG_DATA_HOME/wordtanglery"
+echo "seen" >"$XDG_DATA_HOME/wordtanglery/help-seen"
+
+# firstStart: the player's directory as before a first start (none).
+firstStart() { rm -rf "$XDG_DATA_HOME"; }
+
 fail() {
     echo "FAIL: $*" >&2
     [[ -f $work/game.log ]] && sed 's/^/game: /' "$work/game.log" >&2
@@ -104,13 +113,19 @@ stopXvfb() {
 
 # oneGameRun SOURCE_DIR: $work/run, the working directory of a game in
 # language "t" whose word list has one seven-letter word ("painter", so the
-# grid is known), with the shipped sounds, English images and config.ini.
+# grid is known), with the shipped sounds, English images, config.ini and
+# texts.
 oneGameRun() {
     mkdir -p "$work/run/i18n/t"
     ln -s "$1/data/audio" "$work/run/audio"
     cp "$1/tests/fixtures/onegame/wordlist.txt" "$work/run/i18n/t/"
     ln -s "$1/data/i18n/en_GB/images" "$work/run/i18n/t/images"
-    cp "$1/data/i18n/en_GB/config.ini" "$work/run/i18n/t/"
+    cp "$1/data/i18n/en_GB/config.ini" "$1/data/i18n/en_GB/texts.ini" "$work/run/i18n/t/"
+}
+
+# buttonCentre KEY: the centre of a button's area in oneGameRun's config.ini.
+buttonCentre() {
+    awk -v key="$1" '$1 == key && $2 == "=" { print int($3 + $5 / 2), int($4 + $6 / 2) }' "$work/run/i18n/t/config.ini"
 }
 
 # launchGame DIR ARGUMENTS...: starts the game in DIR, its output in
