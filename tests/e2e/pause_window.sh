@@ -152,7 +152,7 @@ click 400 360
 settle restored panelGone
 ok
 
-# Full screen switches while the panel shows, and the panel stays.
+# Full screen switches while either panel shows, and the panel stays.
 key Pause
 settle full-paused panelShown
 key F11
@@ -164,6 +164,18 @@ awaitSize 1024x768 "Alt+Return while paused"
 key alt+Return
 awaitSize 800x600 "Alt+Return again while paused"
 settle still-paused panelShown
+key F1
+settle full-help panelShown
+key F11
+awaitSize 1024x768 "F11 under help"
+key alt+Return
+awaitSize 800x600 "Alt+Return under help"
+sleep 0.3
+shot still-help
+(($(panelDiffers full-help still-help) == 0)) || fail "switching full screen closed help"
+key Escape
+settle full-paused-again panelShown
+(($(panelDiffers paused full-paused-again) == 0)) || fail "help over the pause did not close back to it"
 ok
 
 # Time paused never counts. A first game shows each second's clock picture
