@@ -8,7 +8,9 @@
 #include "anagram/answers.h"
 #include "bench_support.h"
 #include "display/background.h"
+#include "display/holdpanels.h"
 #include "display/lettertiles.h"
+#include "display/overlay.h"
 #include "display/panels.h"
 #include "display/tiles.h"
 #include "game/state.h"
@@ -58,6 +60,20 @@ void BM_RestingFrame(benchmark::State& state) {
     freeTiles(&tiles);
 }
 BENCHMARK(BM_RestingFrame)->Unit(benchmark::kMicrosecond);
+
+// The same under the help or pause panel, which is saved under, drawn and
+// put back like a tile in every frame, and sent to the window only once.
+void BM_RestingFrameUnderPanel(benchmark::State& state) {
+    SDL_Surface* screen = benchScreen(state);
+    if (screen == nullptr) return;
+    Tile* tiles = gameTiles(screen);
+    showOverlay(OVERLAY_PANEL, makeHelpPanel(), HOLD_PANEL_X, HOLD_PANEL_Y);
+    renderFrame(screen, &tiles, gameState.tileSpeed);
+    for (auto _ : state) renderFrame(screen, &tiles, gameState.tileSpeed);
+    freeOverlays();
+    freeTiles(&tiles);
+}
+BENCHMARK(BM_RestingFrameUnderPanel)->Unit(benchmark::kMicrosecond);
 
 // The same frame without its flip: the game's own share, 27 tile blits.
 void BM_TilePasses(benchmark::State& state) {

@@ -11,12 +11,12 @@
 #include "env/audiorest.h"
 #include "env/sounds.h"
 #include "game/eventwait.h"
+#include "game/hold.h"
 #include "game/input.h"
 #include "game/record.h"
 #include "game/rows.h"
 #include "game/setup.h"
 #include "game/state.h"
-#include "platform/steadyclock.h"
 
 FrameTimer frameTimer;
 
@@ -60,7 +60,7 @@ void advanceClock() {
         return;
     }
     // Painted once more with the first value of 300 or more; the game ends on the next pass.
-    auto elapsed = static_cast<int32_t>(steadySeconds() - gameState.startedAt);
+    int32_t elapsed = playedSeconds();
     if (elapsed != gameState.secondsElapsed) {
         gameState.secondsElapsed = elapsed;
         paintClock();
@@ -150,15 +150,18 @@ void runGameLoop(AnswerEntry** answers, const WordTreeNode* tree, SeedList* seed
             }
             // The window lost its picture (uncovered, or shown again).
             if (event.type == SDL_VIDEOEXPOSE || event.type == SDL_ACTIVEEVENT) markScreenChanged();
-            if (event.type == SDL_MOUSEBUTTONDOWN) {
+            if (onWindowKey(&event, screen) == 1 || holdTakesEvent(&event) == 1) {
+                // The window's keys, and all that help or a pause answers.
+            } else if (event.type == SDL_MOUSEBUTTONDOWN) {
                 // SDL 1.2 reports each wheel notch as a press of button 4 or
                 // 5: only the primary button presses a button or moves a tile.
                 if (event.button.button == SDL_BUTTON_LEFT) {
                     onMouseDown(event.button.x, event.button.y, *answers, tiles);
                 }
-            } else if (onWindowKey(&event, screen) == 0) {
-                if (event.type == SDL_KEYDOWN) onKeyPress(&event);
-                if (event.type == SDL_KEYUP) onKeyRelease(&event, *answers, tiles);
+            } else if (event.type == SDL_KEYDOWN) {
+                onKeyPress(&event);
+            } else if (event.type == SDL_KEYUP) {
+                onKeyRelease(&event, *answers, tiles);
             }
             renderFrameWithEffects(screen, tiles, *answers, gameState.tileSpeed, SDL_GetTicks());
             // A timer that could not be armed would stall the work phase:

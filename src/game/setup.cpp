@@ -13,9 +13,9 @@
 #include "display/lettertiles.h"
 #include "display/panels.h"
 #include "env/datadir.h"
+#include "game/hold.h"
 #include "game/state.h"
 #include "platform/report.h"
-#include "platform/steadyclock.h"
 
 static_assert(ROW_SLOTS == SEED_LETTERS, "a letter row holds exactly one seed's letters");
 
@@ -147,6 +147,6 @@ int startGame(AnswerEntry** answers, const WordTreeNode* tree, SeedList* seeds,
     gameState.clockHalted = 0;
     gameState.redrawScore = 1;
     // The clock starts now, after the slow steps.
-    gameState.startedAt = steadySeconds();
+    startGameClock();
     return 1;
 }

@@ -35,6 +35,9 @@ struct GameState {
     int32_t fullWordFound = 0;
 
     int64_t startedAt = 0;  // steadySeconds() when the clock started
+    // Milliseconds since then that the clock stood (help or pause shown):
+    // kept exact, so that many short holds add up to no more than they lasted.
+    int64_t heldMs = 0;
     int32_t secondsElapsed = 0;
     int32_t clockHalted = 0;
     int32_t inputLocked = 0;

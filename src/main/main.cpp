@@ -18,6 +18,7 @@
 #include "env/datatree.h"
 #include "env/sounds.h"
 #include "env/texts.h"
+#include "game/hold.h"
 #include "game/loop.h"
 #include "game/setup.h"
 #include "main/commandline.h"
@@ -100,6 +101,7 @@ int main(int argc, char** argv) {
     Tile* tileList = nullptr;
     // The player may quit while the first game's seed is sought.
     if (startGame(&answerList, wordTree, &seeds, screen, &tileList) == 1) {
+        startHolds();
         runGameLoop(&answerList, wordTree, &seeds, screen, &tileList);
     }
 

@@ -7,3 +7,6 @@
 
 // Whole seconds on the system's monotonic clock, from an arbitrary start.
 int64_t steadySeconds();
+
+// The same clock in milliseconds (steadySeconds() is this divided by 1,000).
+int64_t steadyMilliseconds();

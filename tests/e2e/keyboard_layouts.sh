@@ -15,6 +15,7 @@ work=$(mktemp -d /tmp/wordtanglery-layouts-XXXXXX)
 # WT_E2E_SHOTS=DIR keeps the screenshots for a look.
 keepEvidence() { [[ -z ${WT_E2E_SHOTS:-} ]] || cp "$work"/*.png "$WT_E2E_SHOTS"/ 2>/dev/null; }
 . "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/x_pictures.sh"
 
 startXvfb
 
@@ -74,9 +75,12 @@ playLayout de umlauts
 what="de: a-umlaut typed"
 key adiaeresis
 settle de-ae twoDown
+# Shift+sharp-s types a question mark, no letter: it opens help, which a
+# key closes without typing, and the guess is as it was.
 what="de: Shift+sharp-s (a question mark) typed"
 key question
-sleep 0.5
+settle de-help panelShown
+key space
 settle de-question twoDown
 what="de: sharp s typed"
 key ssharp

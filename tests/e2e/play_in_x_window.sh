@@ -15,6 +15,7 @@ work=$(mktemp -d /tmp/wordtanglery-e2e-XXXXXX)
 # WT_E2E_SHOTS=DIR keeps the screenshots for a look.
 keepEvidence() { [[ -z ${WT_E2E_SHOTS:-} ]] || cp "$work"/*.png "$WT_E2E_SHOTS"/ 2>/dev/null; }
 . "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/x_pictures.sh"
 
 oneGameRun "$source"
 
@@ -31,12 +32,6 @@ export LANG=C.UTF-8
 # Darkest grey level (0-255) inside a box's glyph area.
 darkest() {
     $convert "$work/$1.png" -crop "10x14+$(($2 + 3))+$(($3 + 1))" +repage -colorspace Gray -format "%[fx:int(255*minima)]" info:
-}
-
-near() {  # near "r,g,b" R G B: each channel within 8
-    local IFS=,
-    read -r r g b <<<"$1"
-    (( r - $2 <= 8 && $2 - r <= 8 && g - $3 <= 8 && $3 - g <= 8 && b - $4 <= 8 && $4 - b <= 8 ))
 }
 
 # A box of the grid: fill colour (white: found, pale blue: not yet found,
@@ -58,14 +53,7 @@ box() {  # box SHOT X Y white|blue|missed|highlight letter|empty WHAT
     fi
 }
 
-differs() {  # differs SHOT_A SHOT_B GEOMETRY: number of differing pixels in that area
-    $convert "$work/$1.png" "$work/$2.png" -crop "$3" +repage -compose difference -composite \
-        -colorspace Gray -threshold 1% -format "%[fx:int(mean*w*h+.5)]" info:
-}
 gridDiffers() { differs "$1" "$2" 730x206+70+380; }
-clockDiffers() { differs "$1" "$2" 90x32+690+35; }
-
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 
 # Column one holds the three-letter answers ant, apt, art, ... at y 380 + 19 n.
 ANT_Y=380
@@ -97,10 +85,6 @@ reshuffled() {
     local i
     for i in 0 1 2 3 4 5 6; do slot "$1" $SHUFFLE_Y $i tile "shuffled" || return 1; done
     (( $(differs start "$1" 574x90+80+$SHUFFLE_Y) > 0 )) || { problem="$1: the tiles did not move"; return 1; }
-}
-# Centre of a button's area in the data directory's config.ini.
-buttonCentre() {
-    awk -v key="$1" '$1 == key && $2 == "=" { print int($3 + $5 / 2), int($4 + $6 / 2) }' "$work/run/i18n/t/config.ini"
 }
 rowCleared() {
     local i

@@ -18,8 +18,6 @@ keepEvidence() { [[ -z ${WT_E2E_SHOTS:-} ]] || cp "$work"/*.png "$WT_E2E_SHOTS"/
 . "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
 
 oneGameRun "$source"
-cp "$source/data/i18n/en_GB/texts.ini" "$work/run/i18n/t/"
-export XDG_DATA_HOME=$work/data
 scores=$XDG_DATA_HOME/wordtanglery/scores-t.txt
 
 startXvfb
@@ -65,6 +63,10 @@ grep -qx 'games-played 2' "$scores" || fail "the second game is not counted: $(c
 : >"$work/not-a-directory"
 XDG_DATA_HOME=$work/not-a-directory launchGame "$work/run" t
 sleep 2
+# Without a directory to remember it in, help opens at every start: a key
+# closes it and does nothing else.
+xdotool key --window "$window" Escape
+sleep 0.5
 solve
 shot unkept
 quit

@@ -5,9 +5,6 @@
 # directory, removed at the end) before sourcing; a function `keepEvidence`,
 # when defined, runs before the directory goes.
 
-# The games played here keep their scores in the test's own directory.
-export XDG_DATA_HOME=$work/data
-
 xvfbPid=
 wmPid=
 gamePid=
@@ -31,6 +28,16 @@ endSession() {
 }
 trap endSession EXIT
 trap 'exit 1' INT TERM HUP
+
+# The player's own files (scores, the mark that help was seen), private to
+# the test: help was seen there already, so it does not open by itself over
+# the game (firstStart undoes that).
+export XDG_DATA_HOME=$work/user-data
+mkdir -p "$XDG_DATA_HOME/wordtanglery"
+echo "seen" >"$XDG_DATA_HOME/wordtanglery/help-seen"
+
+# firstStart: the player's directory as before a first start (none).
+firstStart() { rm -rf "$XDG_DATA_HOME"; }
 
 fail() {
     echo "FAIL: $*" >&2
@@ -108,13 +115,18 @@ stopXvfb() {
 # oneGameRun SOURCE_DIR [FIXTURE]: $work/run, the working directory of a
 # game in language "t" whose word list (tests/fixtures/FIXTURE, onegame
 # unless named) has one seven-letter word ("painter", so the grid is
-# known), with the shipped sounds, English images and config.ini.
+# known), with the shipped sounds, English images, config.ini and texts.
 oneGameRun() {
     mkdir -p "$work/run/i18n/t"
     ln -s "$1/data/audio" "$work/run/audio"
     cp "$1/tests/fixtures/${2:-onegame}/wordlist.txt" "$work/run/i18n/t/"
     ln -s "$1/data/i18n/en_GB/images" "$work/run/i18n/t/images"
-    cp "$1/data/i18n/en_GB/config.ini" "$work/run/i18n/t/"
+    cp "$1/data/i18n/en_GB/config.ini" "$1/data/i18n/en_GB/texts.ini" "$work/run/i18n/t/"
+}
+
+# buttonCentre KEY: the centre of a button's area in oneGameRun's config.ini.
+buttonCentre() {
+    awk -v key="$1" '$1 == key && $2 == "=" { print int($3 + $5 / 2), int($4 + $6 / 2) }' "$work/run/i18n/t/config.ini"
 }
 
 # launchGame DIR ARGUMENTS...: starts the game in DIR, its output in
@@ -193,3 +205,16 @@ settle() {  # settle NAME CHECK
 }
 
 key() { xdotool key --window "$window" "$@"; sleep 0.1; }
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+
+near() {  # near "r,g,b" R G B: each channel within 8
+    local IFS=,
+    read -r r g b <<<"$1"
+    (( r - $2 <= 8 && $2 - r <= 8 && g - $3 <= 8 && $3 - g <= 8 && b - $4 <= 8 && $4 - b <= 8 ))
+}
+
+differs() {  # differs SHOT_A SHOT_B GEOMETRY: number of differing pixels in that area
+    $convert "$work/$1.png" "$work/$2.png" -crop "$3" +repage -compose difference -composite \
+        -colorspace Gray -threshold 1% -format "%[fx:int(mean*w*h+.5)]" info:
+}
+clockDiffers() { differs "$1" "$2" 90x32+690+35; }

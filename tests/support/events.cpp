@@ -7,6 +7,15 @@ SDL_Event keyRelease(int sym) {
     return event;
 }
 
+SDL_Event keyPress(int sym, SDLMod mod, Uint16 unicode) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = static_cast<SDLKey>(sym);
+    event.key.keysym.mod = mod;
+    event.key.keysym.unicode = unicode;
+    return event;
+}
+
 std::vector<SDL_Event> typedKeys(const char* keys) {
     std::vector<SDL_Event> events;
     for (const char* key = keys; *key != '\0'; ++key) {

@@ -9,6 +9,10 @@
 // A key released: the game acts on releases, not on presses.
 SDL_Event keyRelease(int sym);
 
+// A key pressed, with the modifiers held and the character it types (SDL
+// gives it on presses alone, once asked to).
+SDL_Event keyPress(int sym, SDLMod mod = KMOD_NONE, Uint16 unicode = 0);
+
 // One key release per character of `keys`, '\n' standing for Return.
 std::vector<SDL_Event> typedKeys(const char* keys);
 

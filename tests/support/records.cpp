@@ -11,6 +11,7 @@
 #include "env/datadir.h"
 #include "env/sounds.h"
 #include "game/input.h"
+#include "game/hold.h"
 #include "game/loop.h"
 #include "game/state.h"
 
@@ -38,6 +39,7 @@ constexpr Field STATE_FIELDS[] = {
     STATE_FIELD(answerCount, false),    STATE_FIELD(foundCount, false),
     STATE_FIELD(gameScore, false),      STATE_FIELD(runningScore, false),
     STATE_FIELD(fullWordFound, false),  STATE_FIELD(startedAt, false),
+    STATE_FIELD(heldMs, false),
     STATE_FIELD(secondsElapsed, false), STATE_FIELD(clockHalted, false),
     STATE_FIELD(inputLocked, false),    STATE_FIELD(allFound, false),
     STATE_FIELD(endReason, false),      STATE_FIELD(gameRecorded, false),
@@ -84,6 +86,7 @@ struct Records {
     FrameTimer frameTimer;
     Effects effects;
     KeyPresses keyPresses;
+    Hold hold;
 };
 
 Records takeRecords() {
@@ -99,6 +102,7 @@ Records takeRecords() {
     r.frameTimer = frameTimer;
     memcpy(&r.effects, &effects, sizeof r.effects);
     r.keyPresses = keyPresses;
+    memcpy(&r.hold, &hold, sizeof r.hold);
     return r;
 }
 
@@ -114,6 +118,7 @@ void putBack(const Records& r) {
     frameTimer = r.frameTimer;
     memcpy(&effects, &r.effects, sizeof effects);
     keyPresses = r.keyPresses;
+    memcpy(&hold, &r.hold, sizeof hold);
 }
 
 bool sameButtons(const ButtonEntry* a, const ButtonEntry* b) {
@@ -154,6 +159,7 @@ std::string changedRecords(const Records& before, const Records& after) {
          "frameTimer");
     note(memcmp(&before.effects, &after.effects, sizeof(Effects)) == 0, "effects");
     note(memcmp(&before.keyPresses, &after.keyPresses, sizeof(KeyPresses)) == 0, "keyPresses");
+    note(memcmp(&before.hold, &after.hold, sizeof(Hold)) == 0, "hold");
     return changed;
 }
 

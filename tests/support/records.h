@@ -12,6 +12,7 @@
 #include "env/datadir.h"
 #include "env/sounds.h"
 #include "game/input.h"
+#include "game/hold.h"
 #include "game/loop.h"
 #include "game/state.h"
 
@@ -44,6 +45,7 @@ struct KeepAllRecords {
     KeepRecord<FrameTimer> timer{frameTimer};
     KeepRecord<Effects> shownEffects{effects};
     KeepRecord<KeyPresses> keys{keyPresses};
+    KeepRecord<Hold> held{hold};
 };
 
 // Installs the guard on the running GoogleTest program: before each test it
