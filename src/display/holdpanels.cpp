@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "display/text.h"
+#include "env/datadir.h"
 #include "env/texts.h"
 
 namespace {
@@ -118,6 +119,66 @@ void pauseTexts(Pen& pen) {
 
 bool endsAboveFoot(const Pen& pen) { return pen.y <= HOLD_PANEL_H - MARGIN_BOTTOM; }
 
+// The table of best games: a column each for the rank, the points, the
+// words found, the letters and when it was played.
+constexpr int SCORE_COLUMNS = 5;
+constexpr int COLUMN_X[SCORE_COLUMNS + 1] = {0, 44, 170, 310, 470, CONTENT_W};
+constexpr int NUMBER_TEXT_SIZE = 32;
+
+void scoreRow(Pen& pen, const char* const (&cells)[SCORE_COLUMNS], SDL_Color colour) {
+    for (int column = 0; column < SCORE_COLUMNS; ++column) {
+        const int width = COLUMN_X[column + 1] - COLUMN_X[column] - KEY_GAP / 2;
+        if (textWidth(cells[column], TEXT_BODY) > width) pen.fits = false;
+        if (pen.draw) {
+            drawText(pen.face, cells[column], TEXT_BODY, MARGIN_X + COLUMN_X[column], pen.y, colour);
+        }
+    }
+    pen.y += textHeight(TEXT_BODY);
+}
+
+void bestGames(Pen& pen, const ScoreTable* table) {
+    const char* const header[SCORE_COLUMNS] = {"", gameText(TEXT_SCORES_POINTS),
+                                               gameText(TEXT_SCORES_WORDS),
+                                               gameText(TEXT_SCORES_SEED),
+                                               gameText(TEXT_SCORES_WHEN)};
+    scoreRow(pen, header, TEXT_ACCENT_COLOUR);
+    for (int i = 0; i < table->bestCount && i < BEST_GAMES; ++i) {
+        const BestGame& game = table->best[i];
+        char rank[NUMBER_TEXT_SIZE];
+        char points[NUMBER_TEXT_SIZE];
+        char words[TEXT_SIZE];
+        char letters[SCORE_SEED_SIZE];
+        char when[SCORE_WHEN_SIZE];
+        snprintf(rank, sizeof rank, "%d.", i + 1);
+        snprintf(points, sizeof points, "%lld", static_cast<long long>(game.points));
+        snprintf(words, sizeof words, "%d/%d%s%s", static_cast<int>(game.found),
+                 static_cast<int>(game.answers), game.everyWord ? " " : "",
+                 game.everyWord ? gameText(TEXT_SCORES_EVERY) : "");
+        size_t length = 0;
+        for (; game.seed[length] != '\0' && length + 1 < sizeof letters; ++length) {
+            const char letter = game.seed[length];
+            letters[length] = letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 'a' + 'A') : letter;
+        }
+        letters[length] = '\0';
+        // "2025-03-02T18:40:11+0100" shows as "2025-03-02 18:40".
+        snprintf(when, sizeof when, "%.16s", game.when);
+        if (when[10] == 'T') when[10] = ' ';
+        const char* const cells[SCORE_COLUMNS] = {rank, points, words, letters, when};
+        scoreRow(pen, cells, TEXT_COLOUR);
+    }
+}
+
+// A count line: the text of `key` with its numbers put in.
+void countLine(Pen& pen, TextKey key, long long first, long long second) {
+    char numbers[2][NUMBER_TEXT_SIZE];
+    snprintf(numbers[0], sizeof numbers[0], "%lld", first);
+    snprintf(numbers[1], sizeof numbers[1], "%lld", second);
+    const char* const args[] = {numbers[0], numbers[1]};
+    char line[TEXT_SIZE];
+    formatGameText(line, sizeof line, key, args, 2);
+    paragraph(pen, line, TEXT_BODY, MARGIN_X, CONTENT_W, TEXT_COLOUR);
+}
+
 SDL_Surface* makePanel(int (*layOut)(SDL_Surface*, bool)) {
     SDL_Surface* face = makeBackdrop(HOLD_PANEL_W, HOLD_PANEL_H);
     if (face != nullptr) layOut(face, true);
@@ -148,6 +209,35 @@ int layOutPause(SDL_Surface* face, bool draw) {
     Pen pen{face, draw, top, true};
     pauseTexts(pen);
     return pen.fits && top >= MARGIN_TOP && endsAboveFoot(pen) ? 1 : 0;
+}
+
+int layOutScores(SDL_Surface* face, const ScoreTable* table, bool draw) {
+    Pen pen{face, draw, MARGIN_TOP, true};
+    centred(pen, gameText(TEXT_SCORES_TITLE), TEXT_TITLE, TEXT_ACCENT_COLOUR);
+    pen.y += SECTION_GAP;
+    if (table->bestCount == 0) {
+        paragraph(pen, gameText(TEXT_SCORES_NONE), TEXT_BODY, MARGIN_X, CONTENT_W, TEXT_COLOUR);
+    } else {
+        bestGames(pen, table);
+    }
+    pen.y += SECTION_GAP;
+    countLine(pen, TEXT_SCORES_GAMES, table->gamesPlayed, table->everyWordGames);
+    countLine(pen, TEXT_SCORES_FOUND, table->wordsFound, table->sevenLetterFinds);
+    const long long minutes = table->secondsPlayed / 60;
+    countLine(pen, TEXT_SCORES_TIME, minutes / 60, minutes % 60);
+    countLine(pen, TEXT_SCORES_BEST_RUNNING, table->bestRunningScore, 0);
+    pen.y += SECTION_GAP;
+    centred(pen, gameText(TEXT_SCORES_CLOSE), TEXT_BODY, TEXT_ACCENT_COLOUR);
+    return pen.fits && endsAboveFoot(pen) ? 1 : 0;
+}
+
+SDL_Surface* makeScoresPanel() {
+    ScoreTable table;
+    char language[SCORES_LANGUAGE_SIZE];
+    if (scoresLanguage(dataDir, language, sizeof language) == 1) readScoreTable(language, &table);
+    SDL_Surface* face = makeBackdrop(HOLD_PANEL_W, HOLD_PANEL_H);
+    if (face != nullptr) layOutScores(face, &table, true);
+    return face;
 }
 
 SDL_Surface* makeHelpPanel() { return makePanel(layOutHelp); }

@@ -1,4 +1,4 @@
-// The two panels that hold the game, help and pause, in the player's
+// The panels that hold the game, help, pause and the best games, in the player's
 // language (env/texts.h). Each covers the letter rows and the answer grid,
 // so that a clock standing still is no time to study the letters, and
 // leaves the title, the top buttons, the clock and the score in sight.
@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include "display/screen.h"
+#include "env/scores.h"
 
 constexpr int HOLD_PANEL_X = 0;
 constexpr int HOLD_PANEL_Y = 104;  // just above the upper row of tiles
@@ -22,7 +23,13 @@ int layOutHelp(SDL_Surface* face, bool draw);
 // The same for the pause panel's two texts.
 int layOutPause(SDL_Surface* face, bool draw);
 
+// The same for the table of the player's best games in `table` and the
+// counts kept with it (Tab).
+int layOutScores(SDL_Surface* face, const ScoreTable* table, bool draw);
+
 // A new panel with its texts, for showOverlay (which takes it over); an
-// empty panel without the font; null when no surface could be made.
+// empty panel without the font; null when no surface could be made. The
+// scores panel shows the table kept for the language being played.
 SDL_Surface* makeHelpPanel();
 SDL_Surface* makePausePanel();
+SDL_Surface* makeScoresPanel();

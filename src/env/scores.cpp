@@ -360,6 +360,23 @@ int recordScores(const char* language, const FinishedGame* game, ScoreOutcome* o
     return kept;
 }
 
+int readScoreTable(const char* language, ScoreTable* table) {
+    *table = ScoreTable{};
+    char name[USER_PATH_SIZE];
+    int written = snprintf(name, sizeof name, "scores-%s.txt", language);
+    if (written < 0 || static_cast<size_t>(written) >= sizeof name) return 0;
+    // A file is replaced whole, never written in place: no lock is needed
+    // to read one.
+    char text[SCORES_MAX_BYTES + 1];
+    long size = readUserFile(name, text, sizeof text);
+    const char* problem = nullptr;
+    if (size <= 0 || parseScores(text, static_cast<size_t>(size), table, &problem) == 0) {
+        *table = ScoreTable{};
+        return 0;
+    }
+    return 1;
+}
+
 void formatScoreTime(long long calendarSeconds, char* out, size_t size) {
     time_t when = static_cast<time_t>(calendarSeconds);
     struct tm local {};

@@ -90,5 +90,10 @@ int scoresLanguage(const char* dataDir, char* out, size_t size);
 // once (writeUserFile) and the game plays on.
 int recordScores(const char* language, const FinishedGame* game, ScoreOutcome* outcome);
 
+// The language's table as the file holds it, to show: 1 when there is one;
+// 0, with `table` empty, when there is none or it cannot be read (the next
+// game recorded moves such a file aside).
+int readScoreTable(const char* language, ScoreTable* table);
+
 // Formats the current local time as a BestGame's `when`.
 void formatScoreTime(long long calendarSeconds, char* out, size_t size);

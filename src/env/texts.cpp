@@ -38,6 +38,18 @@ const char* const TEXT_KEYS[TEXT_COUNT] = {
     "end_rank_3",
     "end_rank",
     "end_best_so_far",
+    "scores_title",
+    "scores_none",
+    "scores_points",
+    "scores_words",
+    "scores_seed",
+    "scores_when",
+    "scores_every",
+    "scores_games",
+    "scores_found",
+    "scores_time",
+    "scores_best_running",
+    "scores_close",
 };
 
 namespace {

@@ -33,6 +33,8 @@ bool isModifier(SDLKey sym) { return sym >= SDLK_NUMLOCK && sym <= SDLK_COMPOSE;
 // '?' comes from Shift and another key on each layout: its character tells.
 bool isHelpKey(const SDL_keysym& key) { return key.sym == SDLK_F1 || key.unicode == '?'; }
 
+bool isScoresKey(const SDL_keysym& key) { return key.sym == SDLK_TAB; }
+
 // Ctrl+P, and not P, which types its letter.
 bool isPauseKey(const SDL_keysym& key) {
     return key.sym == SDLK_PAUSE || (key.sym == SDLK_p && (key.mod & KMOD_CTRL) != 0);
@@ -43,13 +45,16 @@ bool isPauseKey(const SDL_keysym& key) {
 int takePress(const SDL_keysym& key) {
     const bool help = isHelpKey(key);
     const bool pause = isPauseKey(key);
-    if (!gameHeld() && !help && !pause) return 0;
+    const bool scores = isScoresKey(key);
+    if (!gameHeld() && !help && !pause && !scores) return 0;
     if (isModifier(key.sym)) return 1;
     if (inKeyTable(key.sym)) hold.pressed[key.sym] = 1;
-    if (hold.help) {
+    if (hold.help || hold.scores) {
         closeHelp();
     } else if (help) {
         openHelp();
+    } else if (scores) {
+        openScores();
     } else if (hold.paused) {
         resumeGame();
     } else {
@@ -75,7 +80,7 @@ int takeClick(const SDL_MouseButtonEvent& button) {
     const ButtonArea& quit = buttonAreas[BUTTON_QUIT].area;
     if (insideArea(quit.x, quit.y, quit.w, quit.h, button.x, button.y) == 1) {
         gameState.quitRequested = 1;
-    } else if (hold.help) {
+    } else if (hold.help || hold.scores) {
         closeHelp();
     } else {
         resumeGame();
@@ -85,18 +90,29 @@ int takeClick(const SDL_MouseButtonEvent& button) {
 
 }  // namespace
 
-int gameHeld() { return hold.help != 0 || hold.paused != 0 ? 1 : 0; }
+int gameHeld() { return hold.help != 0 || hold.scores != 0 || hold.paused != 0 ? 1 : 0; }
 
 void openHelp() {
     if (hold.help) return;
     stopClock();
+    hold.scores = 0;
     hold.help = 1;
     showPanel(makeHelpPanel());
 }
 
-void closeHelp() {
-    if (!hold.help) return;
+void openScores() {
+    if (hold.scores) return;
+    stopClock();
     hold.help = 0;
+    hold.scores = 1;
+    showPanel(makeScoresPanel());
+}
+
+// Closes help or the best games, whichever is shown.
+void closeHelp() {
+    if (!hold.help && !hold.scores) return;
+    hold.help = 0;
+    hold.scores = 0;
     if (hold.paused) {
         showPanel(makePausePanel());
         return;
@@ -107,7 +123,7 @@ void closeHelp() {
 
 void pauseGame() {
     if (hold.paused || gameState.inputLocked) return;
-    if (!hold.help) {
+    if (!hold.help && !hold.scores) {
         stopClock();
         showPanel(makePausePanel());
     }
@@ -117,7 +133,7 @@ void pauseGame() {
 void resumeGame() {
     if (!hold.paused) return;
     hold.paused = 0;
-    if (hold.help) return;
+    if (hold.help || hold.scores) return;
     hideOverlay(OVERLAY_PANEL);
     restartClock();
 }

@@ -1,6 +1,7 @@
 // Help and pause hold the game: a panel covers the letters and the grid,
 // the clock stands, and keys and clicks answer the panel, never the game.
-// Help (F1, or the key that types '?') closes on any key or click. A pause
+// Help (F1, or the key that types '?') and the best games (Tab) close on
+// any key or click. A pause
 // (the Pause key, Ctrl+P, or the window losing the keyboard or being
 // minimised) ends only on a key or a click of the player's; help opened
 // over it closes back to it. Throughout, the window's keys switch full
@@ -18,6 +19,7 @@ constexpr const char* HELP_SEEN_FILE = "help-seen";
 
 struct Hold {
     int32_t help = 0;    // the help panel is shown
+    int32_t scores = 0;  // the best games are shown (Tab)
     int32_t paused = 0;  // the game is paused (under the help, while both)
     int64_t since = 0;   // steadyMilliseconds() when the clock stopped
     // Keys pressed while held: their releases are not the game's, so the
@@ -32,6 +34,8 @@ int gameHeld();
 
 void openHelp();
 void closeHelp();
+// The table of best games (Tab): held and closed as help is.
+void openScores();
 void pauseGame();
 void resumeGame();
 

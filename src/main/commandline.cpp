@@ -32,7 +32,7 @@ void printHelp(const char* installedDir) {
         "Keys: a letter moves its tile down; Return or keypad Enter tries the word;\n"
         "Backspace or Escape takes the letters back; Space shuffles;\n"
         "F11 or Alt+Return switches to full screen and back;\n"
-        "Pause or Ctrl+P pauses; F1 or ? shows how to play.\n"
+        "Pause or Ctrl+P pauses; F1 or ? shows how to play; Tab your best games.\n"
         "Mouse: click a tile to move it; the buttons clear, enter, solve, shuffle,\n"
         "start a new game and quit.\n"
         "\n"

@@ -65,6 +65,32 @@ TEST_F(HoldPanelsTest, EveryLanguageFitsThePanels) {
     EXPECT_GE(languages, 6);
 }
 
+// A full table at its longest figures, and an empty one, keep inside the
+// panel in every language.
+TEST_F(HoldPanelsTest, EveryLanguageFitsTheBestGames) {
+    ScoreTable full;
+    full.bestCount = BEST_GAMES;
+    for (BestGame& game : full.best) {
+        game.points = 9999;
+        game.found = 77;
+        game.answers = 77;
+        snprintf(game.seed, sizeof game.seed, "%s", "wwwwwww");
+        game.everyWord = 1;
+        snprintf(game.when, sizeof game.when, "%s", "2026-12-28T23:59:59+0100");
+    }
+    full.gamesPlayed = full.wordsFound = full.sevenLetterFinds = full.everyWordGames = 999999;
+    full.secondsPlayed = 99999 * 3600LL;
+    full.bestRunningScore = 999999;
+    const ScoreTable empty;
+    for (const auto& entry : std::filesystem::directory_iterator(sourcePath("data/i18n"))) {
+        const std::string file = entry.path() / TEXTS_FILE;
+        SCOPED_TRACE(file);
+        readLanguage(file);
+        EXPECT_EQ(layOutScores(nullptr, &full, false), 1) << "ten games overflow the panel";
+        EXPECT_EQ(layOutScores(nullptr, &empty, false), 1) << "no game overflows the panel";
+    }
+}
+
 // Too much text in any place is caught: rules and buttons each told at
 // the length a text may have, a word too wide for its line, keys too wide
 // for their column, a pause title wider than the panel.

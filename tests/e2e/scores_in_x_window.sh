@@ -16,6 +16,7 @@ compare=/usr/bin/compare
 work=$(mktemp -d /tmp/wordtanglery-scores-XXXXXX)
 keepEvidence() { [[ -z ${WT_E2E_SHOTS:-} ]] || cp "$work"/*.png "$WT_E2E_SHOTS"/ 2>/dev/null; }
 . "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/x_pictures.sh"
 
 oneGameRun "$source"
 scores=$XDG_DATA_HOME/wordtanglery/scores-t.txt
@@ -53,6 +54,15 @@ grep -Eq '^game 4 1 23 painter some [0-9-]+T[0-9:]+[+-][0-9]{4}$' "$scores" ||
 
 launchGame "$work/run" t
 sleep 2
+# Tab shows the table kept so far, a key takes it away.
+xdotool key --window "$window" Tab
+sleep 0.5
+xwd -silent -id "$window" | $convert xwd:- "$work/table.png" || fail "no screenshot"
+panelShown table || fail "Tab: $problem"
+xdotool key --window "$window" Tab
+sleep 0.5
+xwd -silent -id "$window" | $convert xwd:- "$work/untable.png" || fail "no screenshot"
+panelGone untable || fail "Tab again: $problem"
 solve
 shot second
 quit

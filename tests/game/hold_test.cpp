@@ -111,6 +111,35 @@ TEST_F(HoldTest, HelpOpensOnF1AndOnTheKeyThatTypesAQuestionMark) {
     }
 }
 
+// Tab shows the best games kept for the language, held as help is: the
+// clock stands, and any key or click closes it without acting, back to a
+// pause when one was under it.
+TEST_F(HoldTest, TabShowsTheBestGamesUntilAKeyOrClick) {
+    type("ant");
+    settleTiles();
+    const std::string answerRow = gameState.answerRow;
+    for (const GameInput& input : gameInputs(tiles)) {
+        SCOPED_TRACE(input.name);
+        play(stroke(SDLK_TAB, KMOD_NONE, '\t'));
+        ASSERT_EQ(hold.scores, 1);
+        EXPECT_EQ(overlayShown(OVERLAY_PANEL), 1);
+        EXPECT_EQ(gameHeld(), 1);
+        play(input.events);
+        EXPECT_EQ(gameHeld(), 0);
+        EXPECT_EQ(overlayShown(OVERLAY_PANEL), 0);
+        EXPECT_EQ(gameState.answerRow, answerRow);
+        EXPECT_EQ(requestsRaised(), 0);
+    }
+    pauseGame();
+    play(stroke(SDLK_TAB, KMOD_NONE, '\t'));
+    EXPECT_EQ(hold.scores, 1);
+    play(letter('e'));
+    EXPECT_EQ(hold.scores, 0);
+    EXPECT_EQ(hold.paused, 1);
+    EXPECT_EQ(overlayShown(OVERLAY_PANEL), 1);
+    resumeGame();
+}
+
 // Any key or primary click closes help, and a pause's panel ends on any of
 // them too; the key or click does nothing else: with a guess down, no
 // letter moves, nothing is judged, shuffled, cleared, solved or dealt.
