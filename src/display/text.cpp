@@ -12,6 +12,19 @@ namespace {
 
 TTF_Font* fonts[TEXT_STYLE_COUNT] = {};
 
+// The fonts useTextFont named, opened at the first need.
+const char* pendingPath = nullptr;
+const char* pendingBoldPath = nullptr;
+
+TTF_Font* font(TextStyle style) {
+    if (fonts[style] == nullptr && pendingPath != nullptr) {
+        const char* path = pendingPath;
+        pendingPath = nullptr;  // tried once: a font that fails is said once
+        openTextFont(path, pendingBoldPath);
+    }
+    return fonts[style];
+}
+
 constexpr int STYLE_PIXELS[TEXT_STYLE_COUNT] = {BODY_TEXT_PIXELS, TITLE_TEXT_PIXELS};
 
 Uint32 mapColour(SDL_Surface* surface, SDL_Color colour) {
@@ -40,9 +53,15 @@ int openTextFont(const char* path, const char* boldPath) {
     return 1;
 }
 
-int textAvailable() { return fonts[TEXT_BODY] != nullptr ? 1 : 0; }
+void useTextFont(const char* path, const char* boldPath) {
+    pendingPath = path;
+    pendingBoldPath = boldPath;
+}
+
+int textAvailable() { return font(TEXT_BODY) != nullptr ? 1 : 0; }
 
 void closeTextFont() {
+    pendingPath = nullptr;
     bool opened = TTF_WasInit() != 0;
     for (TTF_Font*& font : fonts) {
         if (font != nullptr) TTF_CloseFont(font);
@@ -54,18 +73,18 @@ void closeTextFont() {
 int textWidth(const char* text, TextStyle style) {
     int w = 0;
     int h = 0;
-    if (fonts[style] == nullptr || text[0] == '\0') return 0;
-    return TTF_SizeUTF8(fonts[style], text, &w, &h) == 0 ? w : 0;
+    if (font(style) == nullptr || text[0] == '\0') return 0;
+    return TTF_SizeUTF8(font(style), text, &w, &h) == 0 ? w : 0;
 }
 
 int textHeight(TextStyle style) {
-    return fonts[style] != nullptr ? TTF_FontLineSkip(fonts[style]) : 0;
+    return font(style) != nullptr ? TTF_FontLineSkip(font(style)) : 0;
 }
 
 int drawText(SDL_Surface* surface, const char* text, TextStyle style, int x, int y,
              SDL_Color colour) {
-    if (fonts[style] == nullptr || text[0] == '\0') return 0;
-    SDL_Surface* rendered = TTF_RenderUTF8_Blended(fonts[style], text, colour);
+    if (font(style) == nullptr || text[0] == '\0') return 0;
+    SDL_Surface* rendered = TTF_RenderUTF8_Blended(font(style), text, colour);
     if (rendered == nullptr) return 0;
     SDL_Rect at = makeRect(x, y, 0, 0);
     SDL_UpperBlit(rendered, nullptr, surface, &at);
@@ -76,7 +95,7 @@ int drawText(SDL_Surface* surface, const char* text, TextStyle style, int x, int
 
 int drawWrappedText(SDL_Surface* surface, const char* text, TextStyle style, int x, int y,
                     int width, SDL_Color colour, bool draw) {
-    if (fonts[style] == nullptr) return 0;
+    if (font(style) == nullptr) return 0;
     constexpr size_t LINE_BYTES = 512;
     int height = 0;
     const char* at = text;

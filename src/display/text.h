@@ -28,7 +28,11 @@ constexpr SDL_Color BACKDROP_EDGE_COLOUR = {118, 138, 196, 0};
 // texts are not drawn.
 int openTextFont(const char* path, const char* boldPath);
 
-// 1 while a font is open.
+// Names the fonts to open when a text is first measured or drawn: most
+// starts show none, and opening the fonts would lengthen every start.
+void useTextFont(const char* path, const char* boldPath);
+
+// 1 while a font is open (opening the named one first, when there is one).
 int textAvailable();
 
 // Closes the font (and SDL_ttf).

@@ -74,8 +74,9 @@ int main(int argc, char** argv) {
     if (screen == nullptr) {
         fatalError("Unable to set 800x600 video: %s", SDL_GetError());
     }
-    // Without its font the game plays on without its texts.
-    openTextFont(GAME_FONT_FILE, GAME_BOLD_FONT_FILE);
+    // Without its font the game plays on without its texts; it is opened
+    // when the first text is shown.
+    useTextFont(GAME_FONT_FILE, GAME_BOLD_FONT_FILE);
     // Key presses then carry the character they type: on a French keyboard
     // the key of é reports the keysym 2, and AltGr+o (œ) the keysym o.
     SDL_EnableUNICODE(1);

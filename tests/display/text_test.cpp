@@ -90,6 +90,25 @@ TEST_F(TextTest, AnOverlayLeavesNoTrace) {
     freeOverlays();
 }
 
+// The game names its fonts at start-up and opens them at the first text:
+// a font that cannot be opened is then said once, whatever asks again.
+TEST(TextFontTest, NamedFontsOpenAtTheFirstTextAndFailOnce) {
+    VideoSession video;
+    ASSERT_NE(video.screen, nullptr);
+    useTextFont(GAME_FONT_FILE, GAME_BOLD_FONT_FILE);
+    EXPECT_GT(textWidth("text", TEXT_TITLE), 0);
+    closeTextFont();
+    useTextFont("/nonexistent/font.ttf", GAME_BOLD_FONT_FILE);
+    std::string said = capturedStderr([] {
+        EXPECT_EQ(textAvailable(), 0);
+        EXPECT_EQ(textWidth("text", TEXT_BODY), 0);
+        EXPECT_EQ(drawText(nullptr, "text", TEXT_BODY, 0, 0, TEXT_COLOUR), 0);
+    });
+    EXPECT_EQ(said.find("cannot open the font"), said.rfind("cannot open the font")) << said;
+    EXPECT_NE(said.find("cannot open the font"), std::string::npos) << said;
+    closeTextFont();
+}
+
 // Without its font the game draws no text and says so once.
 TEST(TextFontTest, AMissingFontIsSaidOnceAndDrawsNothing) {
     VideoSession video;
