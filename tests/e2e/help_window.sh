@@ -3,7 +3,8 @@
 # types '?' (Shift and slash on a US layout, Shift and ß on a German one)
 # open it in the language's own words, over the letters and the grid
 # whatever they show; a key or a click closes it and does nothing else,
-# and the clock stands while it is open.
+# and the clock stands while it is open. The pause panel and the banner at
+# the end of a game speak each language too.
 #
 # usage: help_window.sh GAME SOURCE_DIR
 set -euo pipefail
@@ -37,6 +38,15 @@ export LANG=C.UTF-8
 
 passes=0
 ok() { passes=$((passes + 1)); }
+
+# The end-of-game banner over the answer row: its dark ground between the
+# rows, where the game shows its blue background.
+END_BANNER=574x150+80+203
+endShown() {
+    local colour
+    colour=$(pixel "$1" 85 215)
+    near "$colour" 8 20 41 || { problem="$1: no end banner ($colour)"; return 1; }
+}
 
 quitGame() {
     click 771 15  # Quit, in every language's art
@@ -90,14 +100,25 @@ for lang in "${languages[@]}"; do
         ok
         key Escape
     fi
+
+    # The pause panel and the end-of-game banner, in the language's words.
+    key Pause
+    settle "$lang-paused" panelShown && ok
+    key Pause
+    settle "$lang-resumed" panelGone && ok
+    solve=$(awk '$1 == "solve" && $2 == "=" { print int($3 + $5 / 2), int($4 + $6 / 2) }' "$work/run/i18n/$lang/config.ini")
+    click $solve
+    settle "$lang-ended" endShown && ok
     quitGame "$lang"
 done
 
-# Each language's help is its own: none shows the British English one
-# (American English says the same in the same words).
+# Each language's help, pause and banner are its own: none shows the
+# British English words (American English says the same in the same words).
 for lang in "${languages[@]}"; do
     [[ $lang == en_* ]] && continue
     (($(panelDiffers en_GB-help "$lang-help") > 1000)) || fail "$lang: the help is not in its language"
+    (($(panelDiffers en_GB-paused "$lang-paused") > 200)) || fail "$lang: the pause is not in its language"
+    (($(differs en_GB-ended "$lang-ended" "$END_BANNER") > 500)) || fail "$lang: the banner is not in its language"
     ok
 done
 
