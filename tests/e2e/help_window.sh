@@ -77,6 +77,10 @@ for lang in "${languages[@]}"; do
         # The clock stands while help is open, and runs again once it closes.
         key F1
         settle clock-help panelShown
+        # The second that had begun as help opened may still be painted in
+        # the next frames; from then on the clock stands.
+        sleep 1.5
+        shot clock-help
         sleep 2.2
         shot clock-help-later
         (($(clockDiffers clock-help clock-help-later) == 0)) || fail "the clock ran while help was open"
