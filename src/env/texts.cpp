@@ -110,8 +110,11 @@ void clearTexts() { memset(texts, 0, sizeof texts); }
 
 void loadTexts() {
     clearTexts();
-    readTextsFile(joinDataPath(TEXTS_FILE));
-    readTextsFile(FALLBACK_TEXTS);
+    const char* own = joinDataPath(TEXTS_FILE);
+    // British English is its own fallback: its file is read once.
+    const bool english = strcmp(own, FALLBACK_TEXTS) == 0;
+    readTextsFile(own);
+    if (!english) readTextsFile(FALLBACK_TEXTS);
 }
 
 const char* gameText(TextKey key) { return key >= 0 && key < TEXT_COUNT ? texts[key] : ""; }

@@ -166,6 +166,9 @@ int32_t playedSeconds() {
 }
 
 void startHolds() {
+    // Key presses then carry the character they type: '?' lies on another key
+    // in every layout, and on a French keyboard the key of é reports the
+    // keysym 2, AltGr+o (œ) the keysym o.
     SDL_EnableUNICODE(1);
     char seen[8];
     if (readUserFile(HELP_SEEN_FILE, seen, sizeof seen) >= 0) return;

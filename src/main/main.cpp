@@ -77,9 +77,6 @@ int main(int argc, char** argv) {
     // Without its font the game plays on without its texts; it is opened
     // when the first text is shown.
     useTextFont(GAME_FONT_FILE, GAME_BOLD_FONT_FILE);
-    // Key presses then carry the character they type: on a French keyboard
-    // the key of é reports the keysym 2, and AltGr+o (œ) the keysym o.
-    SDL_EnableUNICODE(1);
 
     if (Mix_OpenAudio(AUDIO_RATE, AUDIO_S16LSB, AUDIO_CHANNELS, AUDIO_BUFFER) != 0) {
         // The dialog keeps its short text; a terminal also gets the cause

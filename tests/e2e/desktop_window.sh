@@ -23,15 +23,6 @@ export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=0
 unset SDL12COMPAT_WINDOW_SCALING
 
-size() { xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'; }
-
-awaitSize() {  # awaitSize WIDTHxHEIGHT WHAT
-    for _ in $(seq 50); do
-        [[ $(size) == "$1" ]] && return 0
-        sleep 0.1
-    done
-    fail "$2: the window is $(size), not $1"
-}
 
 # A click on the picture's point (X, Y) of 800 x 600, where a picture shown
 # at SCALE (hundredths) with its corner at (LEFT, TOP) has it.

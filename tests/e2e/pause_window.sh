@@ -33,14 +33,6 @@ unset SDL12COMPAT_WINDOW_SCALING
 passes=0
 ok() { passes=$((passes + 1)); }
 
-size() { xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'; }
-awaitSize() {  # awaitSize WIDTHxHEIGHT WHAT
-    for _ in $(seq 50); do
-        [[ $(size) == "$1" ]] && return 0
-        sleep 0.1
-    done
-    fail "$2: the window is $(size), not $1"
-}
 
 clickButton() {
     local x y

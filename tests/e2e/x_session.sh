@@ -151,6 +151,17 @@ awaitGameWindow() {
     done
 }
 
+# size: the game window's size as WIDTHxHEIGHT; awaitSize WIDTHxHEIGHT WHAT
+# waits up to five seconds for it.
+size() { xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'; }
+awaitSize() {
+    for _ in $(seq 50); do
+        [[ $(size) == "$1" ]] && return 0
+        sleep 0.1
+    done
+    fail "$2: the window is $(size), not $1"
+}
+
 # awaitGameEnd SECONDS: 0 once the game has ended within SECONDS, its exit
 # status in $gameStatus; 1 while it still runs.
 awaitGameEnd() {
