@@ -26,6 +26,7 @@ const struct {
 } LANGUAGE_WORDS[] = {
     {"en_GB", "British"}, {"en_US", "American"}, {"de", "German"},
     {"it", "Italian"},    {"fr", "French"},      {"es", "Spanish"},
+    {"pt", "Portuguese"},
 };
 
 Names shippedLanguages() {
