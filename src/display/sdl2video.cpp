@@ -17,6 +17,7 @@ bool load(Sdl2Video* v) {
            find("SDL_SetWindowMinimumSize", &v->setWindowMinimumSize) &&
            find("SDL_SetWindowSize", &v->setWindowSize) &&
            find("SDL_GetWindowSize", &v->getWindowSize) &&
+           find("SDL_MaximizeWindow", &v->maximizeWindow) &&
            find("SDL_SetWindowPosition", &v->setWindowPosition) &&
            find("SDL_GetWindowPosition", &v->getWindowPosition) &&
            find("SDL_GetWindowPixelFormat", &v->getWindowPixelFormat) &&

@@ -29,6 +29,7 @@ struct Sdl2Video {
     void (*setWindowMinimumSize)(SDL_Window*, int w, int h);
     void (*setWindowSize)(SDL_Window*, int w, int h);
     void (*getWindowSize)(SDL_Window*, int* w, int* h);
+    void (*maximizeWindow)(SDL_Window*);
     void (*setWindowPosition)(SDL_Window*, int x, int y);
     void (*getWindowPosition)(SDL_Window*, int* x, int* y);
     Uint32 (*getWindowPixelFormat)(SDL_Window*);

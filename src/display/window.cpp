@@ -36,7 +36,8 @@ struct GameWindow {
     int beforeX = 0;
     int beforeY = 0;
     WindowSize beforeSize;
-    int fitChecks = 0;  // frames left to look at a new fit again
+    int fitChecks = 0;          // frames left to look at a new fit again
+    bool wasMaximised = false;  // before full screen
 };
 
 GameWindow window;
@@ -63,12 +64,14 @@ bool findUsableArea(const Sdl2Video* v) {
     return true;
 }
 
-// The window's frame: as the window manager says once the window is shown,
-// else what frames usually take; none without a window manager. `corner`
-// gets the frame's left and top, where the picture starts inside it.
+// What the window's frame takes: at least what frames usually take, so the
+// first size and a refit agree, more where the window manager's frame is
+// larger once the window is shown; nothing without a window manager.
+// `corner` gets the frame's left and top, where the picture starts in it.
 WindowSize windowFrame(bool shown, WindowSize* corner) {
     *corner = WindowSize{};
     if (xWindowManagerRuns() == 0) return WindowSize{0, 0};
+    WindowSize frame{WINDOW_FRAME_W, WINDOW_FRAME_H};
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     int left = 0;
@@ -78,9 +81,10 @@ WindowSize windowFrame(bool shown, WindowSize* corner) {
     if (shown && SDL_GetWMInfo(&info) == 1 && info.subsystem == SDL_SYSWM_X11 &&
         xFrameExtents(info.info.x11.window, &left, &right, &top, &bottom) == 1) {
         *corner = WindowSize{left, top};
-        return WindowSize{left + right, top + bottom};
+        if (left + right > frame.w) frame.w = left + right;
+        if (top + bottom > frame.h) frame.h = top + bottom;
     }
-    return WindowSize{WINDOW_FRAME_W, WINDOW_FRAME_H};
+    return frame;
 }
 
 // The size kept from the last run, when it still fits the screen.
@@ -164,11 +168,25 @@ void switchFullScreen(SDL_Surface* screen) {
     SDL_Window* shown = sdl2GameWindow();
     if (shown != nullptr && (window.coversScreen || xWindowManagerRuns() == 0)) {
         switchCover(v, shown);
-    } else if (SDL_WM_ToggleFullScreen(screen) == 1) {
-        // sdl12-compat keeps the 800 x 600 screen and lets SDL2 scale it to
-        // the desktop's full screen and back to the window at its old size.
-        window.fullScreen = !window.fullScreen;
+        return;
     }
+    bool maximised = shown != nullptr && (v->getWindowFlags(shown) & SDL2_WINDOW_MAXIMIZED) != 0;
+    WindowSize size;
+    if (shown != nullptr) v->getWindowSize(shown, &size.w, &size.h);
+    // sdl12-compat keeps the 800 x 600 screen and lets SDL2 scale it to the
+    // desktop's full screen and back to the window at its old size; SDL2
+    // forgets that it was maximised.
+    if (SDL_WM_ToggleFullScreen(screen) != 1) return;
+    window.fullScreen = !window.fullScreen;
+    if (window.fullScreen) {
+        window.wasMaximised = maximised;
+        window.beforeSize = size;
+        return;
+    }
+    // The window coming back at its size is no size of the player's.
+    window.asked = window.beforeSize;
+    if (window.wasMaximised) v->maximizeWindow(shown);
+    window.wasMaximised = false;
 }
 
 // A resize the game did not ask for is the player's (dragged, or the
