@@ -17,7 +17,7 @@ struct WindowSize {
 constexpr int MIN_WINDOW_W = 320;
 constexpr int MIN_WINDOW_H = 240;
 
-// The width a picture of `width` pixels across is tall at 4:3.
+// The height of a 4:3 picture `width` pixels wide.
 constexpr int pictureHeightFor(int width) { return width * 3 / 4; }
 
 // Whether a window of `size` with its frame fits a usable area.
