@@ -3,10 +3,13 @@
 # metainfo, manual page and copyright where desktops and dpkg look for them.
 # CPack turns the same rules into a .deb (tools/make-deb).
 
-# The AppStream id, as in the metainfo's <id>: the maintainers' mail host
-# reversed, the only domain the project has.
-set(WT_APP_ID "example.c_seed_03e3f84d.wordtanglery")
-set(WT_INSTALLED_BINARY "${CMAKE_INSTALL_PREFIX}/games/wordtanglery")
+# The AppStream id, as in the metainfo's <id>: a reverse-domain name that
+# names the project.
+set(WT_APP_ID "org.wordtanglery.Wordtanglery")
+# The desktop entry names the binary by its absolute path, under the prefix
+# the files are installed to (`cmake --install --prefix DIR` too): the
+# entry is written at install time, with this placeholder replaced.
+set(WT_INSTALLED_BINARY "@WT_INSTALL_PREFIX@/games/wordtanglery")
 set(WT_PACKAGING_OUT "${CMAKE_BINARY_DIR}/packaging")
 
 install(TARGETS wordtanglery RUNTIME DESTINATION games)
@@ -35,7 +38,11 @@ foreach(name_file ${WT_LANGUAGE_NAMES})
   string(APPEND WT_DESKTOP_ACTIONS
     "\n[Desktop Action ${action_id}]\nName=${language_name}\nExec=${WT_INSTALLED_BINARY} ${language}\n")
 endforeach()
-configure_file(packaging/wordtanglery.desktop.in "${WT_PACKAGING_OUT}/wordtanglery.desktop" @ONLY)
+configure_file(packaging/wordtanglery.desktop.in "${WT_PACKAGING_OUT}/wordtanglery.desktop.in" @ONLY)
+install(CODE "
+  file(READ \"${WT_PACKAGING_OUT}/wordtanglery.desktop.in\" entry)
+  string(REPLACE \"@WT_INSTALL_PREFIX@\" \"\${CMAKE_INSTALL_PREFIX}\" entry \"\${entry}\")
+  file(WRITE \"${WT_PACKAGING_OUT}/wordtanglery.desktop\" \"\${entry}\")")
 install(FILES "${WT_PACKAGING_OUT}/wordtanglery.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 foreach(size 16 32 48 64 128 256)
   install(FILES packaging/icons/hicolor/${size}x${size}/apps/wordtanglery.png

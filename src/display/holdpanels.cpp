@@ -130,17 +130,17 @@ void scoreRow(Pen& pen, const char* const (&cells)[SCORE_COLUMNS], SDL_Color col
         const int width = COLUMN_X[column + 1] - COLUMN_X[column] - KEY_GAP / 2;
         if (textWidth(cells[column], TEXT_BODY) > width) pen.fits = false;
         if (pen.draw) {
-            drawText(pen.face, cells[column], TEXT_BODY, MARGIN_X + COLUMN_X[column], pen.y, colour);
+            drawText(pen.face, cells[column], TEXT_BODY, MARGIN_X + COLUMN_X[column], pen.y,
+                     colour);
         }
     }
     pen.y += textHeight(TEXT_BODY);
 }
 
 void bestGames(Pen& pen, const ScoreTable* table) {
-    const char* const header[SCORE_COLUMNS] = {"", gameText(TEXT_SCORES_POINTS),
-                                               gameText(TEXT_SCORES_WORDS),
-                                               gameText(TEXT_SCORES_SEED),
-                                               gameText(TEXT_SCORES_WHEN)};
+    const char* const header[SCORE_COLUMNS] = {
+        "", gameText(TEXT_SCORES_POINTS), gameText(TEXT_SCORES_WORDS), gameText(TEXT_SCORES_SEED),
+        gameText(TEXT_SCORES_WHEN)};
     scoreRow(pen, header, TEXT_ACCENT_COLOUR);
     for (int i = 0; i < table->bestCount && i < BEST_GAMES; ++i) {
         const BestGame& game = table->best[i];
@@ -157,7 +157,8 @@ void bestGames(Pen& pen, const ScoreTable* table) {
         size_t length = 0;
         for (; game.seed[length] != '\0' && length + 1 < sizeof letters; ++length) {
             const char letter = game.seed[length];
-            letters[length] = letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 'a' + 'A') : letter;
+            letters[length] =
+                letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 'a' + 'A') : letter;
         }
         letters[length] = '\0';
         // "2025-03-02T18:40:11+0100" shows as "2025-03-02 18:40".

@@ -16,7 +16,8 @@ struct Overlay {
 Overlay overlays[OVERLAY_LAYERS];
 
 void markOverlay(const Overlay& overlay) {
-    if (overlay.face != nullptr) markAreaChanged(overlay.x, overlay.y, overlay.face->w, overlay.face->h);
+    if (overlay.face != nullptr)
+        markAreaChanged(overlay.x, overlay.y, overlay.face->w, overlay.face->h);
 }
 
 SDL_Rect overlayRect(const Overlay& overlay) {
@@ -30,9 +31,9 @@ void showOverlay(OverlayLayer layer, SDL_Surface* face, int x, int y) {
     if (face == nullptr) return;
     Overlay& overlay = overlays[layer];
     overlay.face = face;
-    overlay.under = SDL_CreateRGBSurface(SDL_SWSURFACE, face->w, face->h, face->format->BitsPerPixel,
-                                         face->format->Rmask, face->format->Gmask,
-                                         face->format->Bmask, face->format->Amask);
+    overlay.under = SDL_CreateRGBSurface(
+        SDL_SWSURFACE, face->w, face->h, face->format->BitsPerPixel, face->format->Rmask,
+        face->format->Gmask, face->format->Bmask, face->format->Amask);
     overlay.x = x;
     overlay.y = y;
     if (overlay.under == nullptr) {
@@ -80,5 +81,6 @@ void restoreUnderOverlays(SDL_Surface* screen) {
 }
 
 void freeOverlays() {
-    for (int layer = 0; layer < OVERLAY_LAYERS; ++layer) hideOverlay(static_cast<OverlayLayer>(layer));
+    for (int layer = 0; layer < OVERLAY_LAYERS; ++layer)
+        hideOverlay(static_cast<OverlayLayer>(layer));
 }

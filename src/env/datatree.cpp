@@ -58,6 +58,22 @@ const char* workingDirectory(char* out, int outSize) {
     return out;
 }
 
+// The tree where an install puts it beside the binary: `cmake --install
+// --prefix DIR` moves both together, away from the prefix the build was
+// configured with.
+const char* treeBesideBinary() {
+    static char tree[DATA_TREE_PATH_SIZE];
+    char binary[DATA_TREE_PATH_SIZE];
+    ssize_t length = readlink("/proc/self/exe", binary, sizeof binary - 1);
+    if (length <= 0) return nullptr;
+    binary[length] = '\0';
+    char* slash = strrchr(binary, '/');
+    if (slash == nullptr) return nullptr;
+    *slash = '\0';
+    int written = snprintf(tree, sizeof tree, "%s/%s", binary, WT_DATA_BESIDE_BINARY);
+    return written > 0 && static_cast<size_t>(written) < sizeof tree ? tree : nullptr;
+}
+
 }  // namespace
 
 // Whatever stands in a word list's place counts here: the tree is the
@@ -66,6 +82,8 @@ int holdsDataTree(const char* directory) { return scanLanguages(directory, exist
 
 const char* findDataTree(const char* installedDir) {
     if (holdsDataTree(".")) return ".";
+    const char* beside = treeBesideBinary();
+    if (beside != nullptr && holdsDataTree(beside)) return beside;
     if (installedDir != nullptr && installedDir[0] != '\0' && holdsDataTree(installedDir))
         return installedDir;
     return nullptr;

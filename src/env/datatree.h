@@ -14,8 +14,9 @@ constexpr int LANGUAGE_LIST_SIZE = 512;
 // alone is no data tree: software projects keep their translations in one.
 int holdsDataTree(const char* directory);
 
-// "." when the working directory holds a data tree, else `installedDir` when
-// it does, else nullptr.
+// "." when the working directory holds a data tree, else the installed tree
+// beside the binary (../share/games/wordtanglery from its directory) when
+// there is one, else `installedDir` when it holds one, else nullptr.
 const char* findDataTree(const char* installedDir);
 
 // Makes the found tree the working directory and traces "data tree <path>";

@@ -139,6 +139,8 @@ void runGameLoop(AnswerEntry** answers, const WordTreeNode* tree, SeedList* seed
                 renderFrameWithEffects(screen, tiles, *answers, gameState.tileSpeed,
                                        SDL_GetTicks());
                 restAudioWhenSilent();
+                // Window: a screen that changed size refits the window.
+                followScreen();
                 armFrameTimer(moving ? MOVING_FRAME_MS : RESTING_FRAME_MS);
                 break;
             }
@@ -150,8 +152,9 @@ void runGameLoop(AnswerEntry** answers, const WordTreeNode* tree, SeedList* seed
             }
             // The window lost its picture (uncovered, or shown again).
             if (event.type == SDL_VIDEOEXPOSE || event.type == SDL_ACTIVEEVENT) markScreenChanged();
-            if (onWindowKey(&event, screen) == 1 || holdTakesEvent(&event) == 1) {
-                // The window's keys, and all that help or a pause answers.
+            if (onWindowEvent(&event, screen) == 1 || holdTakesEvent(&event) == 1) {
+                // The window's keys and resizes, and all that help or a
+                // pause answers.
             } else if (event.type == SDL_MOUSEBUTTONDOWN) {
                 // SDL 1.2 reports each wheel notch as a press of button 4 or
                 // 5: only the primary button presses a button or moves a tile.

@@ -36,8 +36,8 @@ void printHelp(const char* installedDir) {
         "Mouse: click a tile to move it; the buttons clear, enter, solve, shuffle,\n"
         "start a new game and quit.\n"
         "\n"
-        "The window opens at the largest whole multiple of 800x600 that fits the\n"
-        "screen with its frame; SDL12COMPAT_WINDOW_SCALING=1.5 (or 1) sets your own.\n"
+        "The window opens at the largest size that fits the screen with its frame\n"
+        "and can be resized; SDL12COMPAT_WINDOW_SCALING=1.25 (or 1) sets your own.\n"
         "WORDTANGLERY_TRACE=1 writes the game's trace (how it chose its data and\n"
         "read its button areas) to standard error.\n",
         languages);

@@ -16,3 +16,10 @@ void* loadedSdl2Symbol(const char* name) {
     dlclose(library);
     return symbol;
 }
+
+void* sdl2Window() {
+    // sdl12-compat's own export: the classic SDL 1.2 has none.
+    using GetWindow = void* (*)();
+    auto getWindow = reinterpret_cast<GetWindow>(dlsym(RTLD_DEFAULT, "SDL12COMPAT_GetWindow"));
+    return getWindow != nullptr ? getWindow() : nullptr;
+}

@@ -12,3 +12,7 @@ template <typename Function>
 Function loadedSdl2Function(const char* name) {
     return reinterpret_cast<Function>(loadedSdl2Symbol(name));
 }
+
+// The SDL2 window that sdl12-compat shows the SDL 1.2 screen in (an
+// SDL_Window*), or null before the video mode or without sdl12-compat.
+void* sdl2Window();

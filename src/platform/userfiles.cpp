@@ -23,8 +23,19 @@ UserFileCalls userFileCalls = SYSTEM_USER_FILE_CALLS;
 
 namespace {
 
-char userDir[USER_PATH_SIZE];
-bool looked = false;
+// One of the two directories: where the base directory rules put it, and
+// what was found there.
+struct UserDir {
+    const char* variable;  // its XDG variable
+    const char* inHome;    // its place under $HOME without one
+    char path[USER_PATH_SIZE];
+    bool looked;
+};
+
+UserDir userDirs[] = {
+    {"XDG_DATA_HOME", ".local/share", "", false},
+    {"XDG_CONFIG_HOME", ".config", "", false},
+};
 bool failureSaid = false;
 
 // Says once per run that the player's files cannot be kept.
@@ -57,49 +68,55 @@ bool makeDirectories(char* path) {
     return stat(path, &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-// $XDG_DATA_HOME when it is an absolute path (the base directory rules
-// ignore a relative one), else $HOME/.local/share.
-bool findBase(char* out, size_t size) {
-    const char* xdg = getenv("XDG_DATA_HOME");
+// The XDG variable when it is an absolute path (the base directory rules
+// ignore a relative one), else its place under $HOME.
+bool findBase(const UserDir& dir, char* out, size_t size) {
+    const char* xdg = getenv(dir.variable);
     int written = -1;
     if (xdg != nullptr && xdg[0] == '/') {
         written = snprintf(out, size, "%s/%s", xdg, USER_DIR_NAME);
     } else {
         const char* home = getenv("HOME");
         if (home == nullptr || home[0] != '/') return false;
-        written = snprintf(out, size, "%s/.local/share/%s", home, USER_DIR_NAME);
+        written = snprintf(out, size, "%s/%s/%s", home, dir.inHome, USER_DIR_NAME);
     }
     return written > 0 && static_cast<size_t>(written) < size;
 }
 
-}  // namespace
-
-const char* userDataDir() {
-    if (!looked) {
-        looked = true;
-        if (!findBase(userDir, sizeof userDir)) {
+const char* userDir(UserPlace place) {
+    UserDir& dir = userDirs[place];
+    if (!dir.looked) {
+        dir.looked = true;
+        if (!findBase(dir, dir.path, sizeof dir.path)) {
             errno = ENOENT;
-            sayOnce("no home directory is set", "$XDG_DATA_HOME or $HOME");
-            userDir[0] = '\0';
-        } else if (!makeDirectories(userDir)) {
-            sayOnce("the directory cannot be made", userDir);
-            userDir[0] = '\0';
+            char where[64];
+            snprintf(where, sizeof where, "$%s or $HOME", dir.variable);
+            sayOnce("no home directory is set", where);
+            dir.path[0] = '\0';
+        } else if (!makeDirectories(dir.path)) {
+            sayOnce("the directory cannot be made", dir.path);
+            dir.path[0] = '\0';
         }
     }
-    return userDir[0] != '\0' ? userDir : nullptr;
+    return dir.path[0] != '\0' ? dir.path : nullptr;
 }
 
-int userFilePath(char* out, size_t size, const char* name) {
-    const char* dir = userDataDir();
+}  // namespace
+
+const char* userDataDir() { return userDir(USER_DATA); }
+const char* userConfigDir() { return userDir(USER_CONFIG); }
+
+int userFilePath(char* out, size_t size, const char* name, UserPlace place) {
+    const char* dir = userDir(place);
     if (dir == nullptr) return 0;
     int written = snprintf(out, size, "%s/%s", dir, name);
     return written > 0 && static_cast<size_t>(written) < size ? 1 : 0;
 }
 
-int writeUserFile(const char* name, const char* data, size_t size) {
+int writeUserFile(const char* name, const char* data, size_t size, UserPlace place) {
     char path[USER_PATH_SIZE];
     char temporary[USER_PATH_SIZE];
-    if (userFilePath(path, sizeof path, name) == 0) return 0;
+    if (userFilePath(path, sizeof path, name, place) == 0) return 0;
     int written =
         snprintf(temporary, sizeof temporary, "%s.new-%ld", path, static_cast<long>(getpid()));
     if (written < 0 || static_cast<size_t>(written) >= sizeof temporary) return 0;
@@ -123,7 +140,7 @@ int writeUserFile(const char* name, const char* data, size_t size) {
     if (close(fd) != 0 && error == 0) error = errno;
     if (error == 0) {
         if (userFileCalls.rename(temporary, path) == 0) {
-            syncDirectory(userDataDir());
+            syncDirectory(userDir(place));
             return 1;
         }
         error = errno;
@@ -134,9 +151,9 @@ int writeUserFile(const char* name, const char* data, size_t size) {
     return 0;
 }
 
-long readUserFile(const char* name, char* out, size_t size) {
+long readUserFile(const char* name, char* out, size_t size, UserPlace place) {
     char path[USER_PATH_SIZE];
-    if (size == 0 || userFilePath(path, sizeof path, name) == 0) return -1;
+    if (size == 0 || userFilePath(path, sizeof path, name, place) == 0) return -1;
     DataFile file = openDataFile(path, 1L << 30);
     if (file.file == nullptr) return -1;
     size_t read = fread(out, 1, size - 1, file.file);
@@ -146,7 +163,9 @@ long readUserFile(const char* name, char* out, size_t size) {
 }
 
 void forgetUserDataDir() {
-    looked = false;
+    for (UserDir& dir : userDirs) {
+        dir.looked = false;
+        dir.path[0] = '\0';
+    }
     failureSaid = false;
-    userDir[0] = '\0';
 }

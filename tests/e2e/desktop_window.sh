@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The window on the screens players have, under a window manager as on a
-# desktop: it opens at the largest whole scale whose window and frame fit,
-# unless the player chose one, and a click on a scaled button lands; F11
+# desktop: it opens at the largest half step of scale whose window and
+# frame fit, smaller than 800 x 600 where that does not fit, unless the
+# player chose a scale that fits and can be played (others are refused,
+# saying so); a click on a scaled button lands; F11
 # fills the screen with the picture's aspect kept, a click there lands too,
 # and F11 again brings the window back at its size; so does Alt+Return.
 #
@@ -36,8 +38,9 @@ quitAt() {  # quitAt SCALE LEFT TOP WHAT: the quit button ends the game
     [[ $gameStatus -eq 0 ]] || fail "$4: exit status $gameStatus"
 }
 
-# Screen, the player's own scale (or none) and the window expected.
-while read -r screen own expected; do
+# Screen, the player's own scale (or none), the window expected and the
+# scale the player asked for that was refused.
+while read -r screen own expected refused; do
     startXvfb "$screen"
     startWindowManager
     if [[ $own == - ]]; then
@@ -47,15 +50,33 @@ while read -r screen own expected; do
     fi
     what="screen $screen, scaling ${own/-/unset}"
     awaitSize "$expected" "$what"
+    awaitOnScreen "$what"
+    if [[ $refused == - ]]; then
+        ! grep -q SDL12COMPAT_WINDOW_SCALING "$work/game.log" || fail "$what: $(cat "$work/game.log")"
+    else
+        grep -q "SDL12COMPAT_WINDOW_SCALING=$refused .*using $expected" "$work/game.log" ||
+            fail "$what: the refusal does not say what was asked and what is used"
+    fi
     scale=$((${expected%x*} * 100 / 800))
     quitAt "$scale" 0 0 "$what"
     stopWindowManager
     stopXvfb
 done <<'SIZES'
-1920x1080 - 800x600
-2560x1440 - 1600x1200
-3840x2160 - 2400x1800
-2560x1440 1 800x600
+1920x1080 - 1200x900 -
+2560x1440 - 1600x1200 -
+3840x2160 - 2400x1800 -
+1024x600 - 712x534 -
+640x480 - 552x414 -
+2560x1440 1 800x600 -
+1920x1080 1.5 1200x900 -
+2560x1440 1.25 1000x750 -
+1920x1080 2.5 1200x900 2.5
+1920x1080 1e9 1200x900 1e9
+1920x1080 inf 1200x900 inf
+1920x1080 nan 1200x900 nan
+1920x1080 0.01 1200x900 0.01
+1920x1080 1000 1200x900 1000
+640x480 1 552x414 1
 SIZES
 
 # Full screen on 2560 x 1440: the 800 x 600 picture scaled by 2.4 to the
@@ -95,4 +116,4 @@ xdotool key --window "$window" alt+Return
 awaitSize 1600x1200 "Alt+Return again"
 quitAt 200 0 0 "back in the window"
 
-echo "8 passed, 0 failed"
+echo "19 passed, 0 failed"

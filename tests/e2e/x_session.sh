@@ -35,6 +35,8 @@ trap 'exit 1' INT TERM HUP
 export XDG_DATA_HOME=$work/user-data
 mkdir -p "$XDG_DATA_HOME/wordtanglery"
 echo "seen" >"$XDG_DATA_HOME/wordtanglery/help-seen"
+# Its settings (the window's size) too.
+export XDG_CONFIG_HOME=$work/user-config
 
 # firstStart: the player's directory as before a first start (none).
 firstStart() { rm -rf "$XDG_DATA_HOME"; }
@@ -154,6 +156,28 @@ awaitGameWindow() {
 # size: the game window's size as WIDTHxHEIGHT; awaitSize WIDTHxHEIGHT WHAT
 # waits up to five seconds for it.
 size() { xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'; }
+# onScreen WHAT: 0 when the window and its frame lie on the screen, else 1
+# with why in $problem; awaitOnScreen WHAT waits up to five seconds for it.
+awaitOnScreen() {
+    for _ in $(seq 50); do
+        onScreen "$1" && return 0
+        sleep 0.1
+    done
+    fail "$problem"
+}
+onScreen() {
+    local left top width height screenW screenH extents
+    read -r left top width height < <(xwininfo -id "$window" |
+        awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
+             /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }')
+    read -r screenW screenH < <(xwininfo -root | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')
+    # left, right, top, bottom; none without a window manager
+    extents=$(xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.* = //p' | tr -d ' ')
+    local IFS=,
+    read -r fl fr ft fb <<<"${extents:-0,0,0,0}"
+    (( left - fl >= 0 && top - ft >= 0 && left + width + fr <= screenW && top + height + fb <= screenH )) ||
+        { problem="$1: the window (${width}x$height at $left,$top, frame $extents) is not all on the ${screenW}x$screenH screen"; return 1; }
+}
 awaitSize() {
     for _ in $(seq 50); do
         [[ $(size) == "$1" ]] && return 0

@@ -32,6 +32,17 @@ desktop=$stage/share/applications/wordtanglery.desktop
 output=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate failed"
 [[ -z $output ]] || fail "desktop-file-validate: $output"
 grep -qx 'StartupWMClass=wordtanglery' "$desktop" || fail "the desktop entry does not name the window class"
+# The entry starts the game where it was installed, --prefix included.
+grep -qx "Exec=$stage/games/wordtanglery" "$desktop" || fail "the entry runs $(grep '^Exec=' "$desktop")"
+grep -qx "TryExec=$stage/games/wordtanglery" "$desktop" || fail "the entry tries $(grep '^TryExec=' "$desktop")"
+# Started from that entry, the game finds the data installed beside it.
+traced=$(cd / && WORDTANGLERY_TRACE=1 SDL_VIDEODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 \
+    timeout -k 5 30 "$stage/games/wordtanglery" 2>&1 || true)
+grep -qxF "data tree $stage/share/games/wordtanglery" <<<"$traced" || fail "the game installed in $stage: $traced"
+# Every language the description is in, the generic name is in too.
+for key in $(grep -o '^Comment\[[^]]*\]' "$desktop" | sed 's/^Comment//'); do
+    grep -qF "GenericName$key=" "$desktop" || fail "no GenericName$key beside Comment$key"
+done
 
 # One menu action for each installed language: named in that language (its
 # name.txt) and starting the game in it.
@@ -58,6 +69,10 @@ done
 # A warning fails appstreamcli; an info (the id's unknown top-level domain)
 # does not.
 metainfo=("$stage"/share/metainfo/*.metainfo.xml)
+# The id names the project in reverse-domain form, and the file after it.
+id=$(sed -n 's:.*<id>\(.*\)</id>.*:\1:p' "${metainfo[0]}")
+[[ $id =~ ^[a-z][a-z0-9]*(\.[A-Za-z][A-Za-z0-9_-]*)+$ && ${id,,} == *wordtanglery* ]] || fail "the AppStream id $id"
+[[ $(basename "${metainfo[0]}") == "$id.metainfo.xml" ]] || fail "the metainfo is named $(basename "${metainfo[0]}")"
 appstreamcli validate --no-net "${metainfo[@]}" >/dev/null || fail "appstreamcli validate: $(appstreamcli validate --no-net "${metainfo[@]}" 2>&1)"
 appstreamcli validate-tree --no-net "$stage" >/dev/null || fail "appstreamcli validate-tree: $(appstreamcli validate-tree --no-net "$stage" 2>&1)"
 

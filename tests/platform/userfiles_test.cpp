@@ -30,7 +30,7 @@ TEST_F(UserFilesTest, TheDirectoryFollowsTheBaseDirectoryRules) {
         forgetUserDataDir();
         std::string xdg = c.xdg != nullptr && c.xdg[0] == '/' ? home.path + c.xdg : "";
         ScopedEnv setHome("HOME", home.path.c_str());
-        ScopedEnv setXdg("XDG_DATA_HOME", c.xdg == nullptr ? nullptr
+        ScopedEnv setXdg("XDG_DATA_HOME", c.xdg == nullptr  ? nullptr
                                           : c.xdg[0] == '/' ? xdg.c_str()
                                                             : c.xdg);
         const char* dir = userDataDir();
@@ -38,6 +38,27 @@ TEST_F(UserFilesTest, TheDirectoryFollowsTheBaseDirectoryRules) {
         EXPECT_EQ(std::string(dir), home.path + c.expected) << c.what;
         EXPECT_TRUE(std::filesystem::is_directory(dir)) << c.what;
     }
+}
+
+// Settings go to the configuration directory, by the same rules, and a
+// file there is not one of the data directory's.
+TEST_F(UserFilesTest, SettingsGoToTheConfigurationDirectory) {
+    ScopedEnv setHome("HOME", home.path.c_str());
+    ScopedEnv setData("XDG_DATA_HOME", nullptr);
+    {
+        ScopedEnv setConfig("XDG_CONFIG_HOME", nullptr);
+        ASSERT_NE(userConfigDir(), nullptr);
+        EXPECT_EQ(std::string(userConfigDir()), home.path + "/.config/wordtanglery");
+    }
+    forgetUserDataDir();
+    std::string config = home.path + "/xdg/config";
+    ScopedEnv setConfig("XDG_CONFIG_HOME", config.c_str());
+    ASSERT_EQ(writeUserFile("window-size", "1000x700\n", 9, USER_CONFIG), 1);
+    char read[32];
+    EXPECT_EQ(readUserFile("window-size", read, sizeof read, USER_CONFIG), 9);
+    EXPECT_STREQ(read, "1000x700\n");
+    EXPECT_TRUE(std::filesystem::is_regular_file(config + "/wordtanglery/window-size"));
+    EXPECT_EQ(readUserFile("window-size", read, sizeof read), -1) << "not in the data directory";
 }
 
 TEST_F(UserFilesTest, AFileIsReplacedWholeAndNothingElseIsLeft) {
