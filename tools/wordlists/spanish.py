@@ -195,8 +195,8 @@ def words():
     dictionaries that films say in any form: "cosen" and "cosí" come with
     "coser", "tejas" with "teja". Hand-added words bring their forms too;
     the future subjunctive goes even where films say it ("fueres"), unless
-    a noun is spelt so ("solares"). The seven-letter words are only those
-    films or Wikipedia use (used_seeds)."""
+    it is also a noun's plural ("solares"). The seven-letter words are only
+    those that films or Wikipedia use (used_seeds)."""
     noun_lemmas = spellchecked.plural_stems(DICTIONARIES, is_noun)
     said = spellchecked.said_words(RANKS, WORD_RANK, noun_lemmas - LETTER_NAMES)
     right = spellchecked.spelt_right(said, DICTIONARIES)
@@ -257,7 +257,9 @@ def words():
     for lemma, forms, is_verb in found:
         if not is_verb and spoken.plain_letters(lemma) not in dropped and (forms & kept) - verb_forms:
             kept |= forms
-    written -= set().union(*(forms for lemma, forms, is_verb in found if not is_verb))
+    # A future subjunctive that films say is a noun's plural ("pilares").
+    nouns_made = set().union(*(forms for lemma, forms, is_verb in found if not is_verb))
+    written -= nouns_made & set(ranks)
     spoken_words = {spoken.plain_letters(w) for w in kept - written}
     seeds = used_seeds()
     return {w for w in spoken_words if sources.playable(w)
