@@ -120,20 +120,18 @@ def families(dictionaries):
 
 
 def subjunctive_forms(verb_forms):
-    """The past subjunctive of a verb, and its forms that only books write:
-    the future subjunctive and the "vosotros" form of the past in "-se"
-    ("cantaseis"; Spain says "cantarais"). All are the stem of the
-    preterite's third person plural (habla-ron, dije-ron) with the endings
-    of the tense, and "-ramos", "-remos" stress that stem."""
+    """The past and the future subjunctive of a verb: both are the stem of
+    its preterite's third person plural (habla-ron, dije-ron) with the
+    endings of the tense, and "-ramos", "-remos" stress that stem."""
     stressed = str.maketrans("ae", "áé")
-    past, written = set(), set()
+    past, future = set(), set()
     for preterite in (f for f in verb_forms if f.endswith("ron")):
         stem = preterite[:-3]
         accented = stem[:-1] + stem[-1].translate(stressed)
-        past |= {stem + e for e in ("ra", "ras", "ran", "rais", "se", "ses", "sen")}
+        past |= {stem + e for e in ("ra", "ras", "ran", "rais", "se", "ses", "sen", "seis")}
         past |= {accented + "ramos", accented + "semos"}
-        written |= {stem + e for e in ("re", "res", "ren", "reis", "seis")} | {accented + "remos"}
-    return past & verb_forms, written & verb_forms
+        future |= {stem + e for e in ("re", "res", "ren", "reis")} | {accented + "remos"}
+    return past & verb_forms, future & verb_forms
 
 
 def voseo_forms(lemma):
@@ -175,8 +173,8 @@ def spoken_forms(lemma, forms, ranks, frequent_rank):
     best = min((ranks[f] for f in forms if f in ranks), default=None)
     if best is None:
         return set()
-    past, written = subjunctive_forms(forms)
-    kept = {f for f in forms - written - voseo_forms(lemma)
+    past, future = subjunctive_forms(forms)
+    kept = {f for f in forms - future - voseo_forms(lemma)
             if not (f.endswith("se") and (f[:-2] == lemma or f.endswith("ndose")))}
     return kept if best < frequent_rank else kept - past
 
