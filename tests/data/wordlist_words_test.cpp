@@ -560,8 +560,8 @@ TEST(WordListWords, ReviewedWordsAreInOrOut) {
         {"es", "traman", true},
         {"es", "ceso", true},
         {"es", "optas", true},
-        {"es", "tosimos", true},
-        {"es", "amarran", true},
+        {"es", "tosia", true},
+        {"es", "amarra", true},
         {"es", "narran", true},
         {"es", "rallas", true},
         {"es", "vetan", true},
@@ -601,6 +601,35 @@ TEST(WordListWords, ReviewedWordsAreInOrOut) {
         {"es", "caca", false},
         {"es", "pija", false},
         {"es", "avanzos", false},
+        // Seeds are words people use: a rare form of a known verb is not,
+        // though its shorter forms are answers.
+        {"es", "jadeeis", false},
+        {"es", "quejais", false},
+        {"es", "cuentos", true},
+        // The names of letters are spelt, not written as words; the other
+        // words their entries spell stay, and so does a name said as a word.
+        {"es", "ere", false},
+        {"es", "uves", false},
+        {"es", "hachas", true},
+        {"es", "zeta", true},
+        // A noun's plural said in films stays though it is spelt like a
+        // future subjunctive.
+        {"es", "solares", true},
+        {"es", "pilares", true},
+        {"es", "osares", false},
+        // Everyday verb forms spelt like names or English words, and
+        // everyday loans; the rare noun spelt like "caí" brings no plural.
+        {"es", "dan", true},
+        {"es", "cai", true},
+        {"es", "conte", true},
+        {"es", "lei", true},
+        {"es", "set", true},
+        {"es", "cais", false},
+        // Archaic nouns, a rare verb's second conjugation, French.
+        {"es", "aya", false},
+        {"es", "yazgo", false},
+        {"es", "plazco", false},
+        {"es", "voila", false},
     };
     std::map<std::string, std::set<std::string>> lists;
     for (const auto& c : cases) {

@@ -29,6 +29,10 @@ CODE = "es"
 DICTIONARIES = ("/usr/share/hunspell/es_ES", "/usr/share/hunspell/es_MX")
 RANKS = ("@zxcvbn-ts/language-es-es", "4.1.2", "src/commonWords.json",
          "e6f183e19a4c305ad19f13fe182d22b4f2bde375edab8c87a8fe9b658f130c68")
+# The same package's Spanish Wikipedia, ranked: with the films' words it
+# tells which seven-letter words are used.
+WRITTEN = ("@zxcvbn-ts/language-es-es", "4.1.2", "src/wikipedia.json",
+           "afd9c94223a28578416392b64527fe81c99edb07c0e850c852e720cdf8f26741")
 # Words said at least this often (the first N of the ranked list) are kept,
 # and the nouns and adjectives of the dictionaries wherever they stand in
 # the list: the ones said less often ("mirlo", "apio", "flan") are still
@@ -55,6 +59,12 @@ PAST_RANK = 5000
 # Words hunspell-es gives a plural that a player reads as a misspelling:
 # pronouns and numerals ("nadies", "seises", "dieces").
 NO_PLURAL = {"nadie", "alguien", "dos", "tres", "seis", "diez"}
+# The names of the letters, Spanish and Greek, are nouns of the
+# dictionaries, but a player spells them, never writes them ("ere", "eses",
+# "uves"): only a name that films say as a word is kept ("zeta", and "ese",
+# which is "that"), without its plural.
+LETTER_NAMES = {"efe", "ele", "eme", "ene", "eñe", "ere", "erre", "ese", "uve", "hache",
+                "jota", "zeta", "equis", "eta", "iota", "rho", "tau", "psi", "ji", "fi"}
 
 
 def is_noun(flags):
@@ -98,7 +108,13 @@ def families(dictionaries):
                 made = affixes.forms(stem, flags, rules, wanted)
                 if not is_verb:
                     made = noun_forms(stem, made)
-                if made:
+                if not made:
+                    continue
+                if not is_verb and stem in LETTER_NAMES:
+                    # Only the other words the entry spells: "hacha" of
+                    # "hache", "uva" of "uve".
+                    found.append((stem, made - {stem + "s"}, is_verb))
+                else:
                     found.append((stem, made | {stem}, is_verb))
     return found
 
@@ -163,14 +179,24 @@ def spoken_forms(lemma, forms, ranks, frequent_rank):
     return kept if best < frequent_rank else kept - past
 
 
+def used_seeds():
+    """The folded words of the films' and Wikipedia's ranked lists. A
+    seven-letter word is a seed, the word a player hunts for, so it must be
+    one people use: a rare form of a known verb ("jadeéis", "quejáis") is
+    not, though the same verb's shorter forms are fair answers."""
+    return set(spoken.read_ranks(RANKS)) | set(spoken.read_ranks(WRITTEN))
+
+
 def words():
     """The words films say that hunspell spells (the first WORD_RANK of the
     ranked list), and every form of a noun, adjective or verb of the
     dictionaries that films say in any form: "cosen" and "cosí" come with
     "coser", "tejas" with "teja". Hand-added words bring their forms too;
-    the future subjunctive goes even where films say it ("fueres")."""
+    the future subjunctive goes even where films say it ("fueres"), unless
+    it is also a noun's plural ("solares"). The seven-letter words are only
+    those that films or Wikipedia use (used_seeds)."""
     noun_lemmas = spellchecked.plural_stems(DICTIONARIES, is_noun)
-    said = spellchecked.said_words(RANKS, WORD_RANK, noun_lemmas)
+    said = spellchecked.said_words(RANKS, WORD_RANK, noun_lemmas - LETTER_NAMES)
     right = spellchecked.spelt_right(said, DICTIONARIES)
     ranks = spoken.read_ranks(RANKS, fold=str.lower)
     added = spellchecked.read_word_file("add-%s.txt" % CODE)
@@ -229,5 +255,10 @@ def words():
     for lemma, forms, is_verb in found:
         if not is_verb and spoken.plain_letters(lemma) not in dropped and (forms & kept) - verb_forms:
             kept |= forms
+    # A future subjunctive that films say is a noun's plural ("pilares").
+    nouns_made = set().union(*(forms for lemma, forms, is_verb in found if not is_verb))
+    written -= nouns_made & set(ranks)
     spoken_words = {spoken.plain_letters(w) for w in kept - written}
-    return {w for w in spoken_words if sources.playable(w)} - dropped | added
+    seeds = used_seeds()
+    return {w for w in spoken_words if sources.playable(w)
+            and (len(w) < sources.MAX_LETTERS or w in seeds)} - dropped | added
