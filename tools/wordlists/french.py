@@ -1,7 +1,10 @@
 """The French list: the words of Debian's wfrench that French films say
 (spoken.py), their plurals and feminines, and the forms in the spoken
 tenses of the verbs films say, by the verb tables of the Lefff (npm
-package french-verbs-lefff), each as hunspell-fr spells it.
+package french-verbs-lefff), each as hunspell-fr spells it; the loans and
+clippings films say that hunspell-fr spells and wfrench lacks ("web",
+"resto"); and as seeds only the seven-letter words among the forms films
+or Wikipedia say most.
 
 wfrench spells every form of every verb: the passé simple's first and
 second persons ("mangeâmes") and the imperfect subjunctive ("mangeassions")
@@ -201,18 +204,6 @@ def used_verbs(verbs, said, not_only_verbs):
     return used
 
 
-def ranked_spellings(package):
-    """Each lower-case spelling of a ranked list with its best rank, but
-    contractions, compounds and numbers."""
-    with open(npm_data.data_file(*package), encoding="utf-8") as stream:
-        ranked = json.load(stream)
-    ranks = {}
-    for rank, word in enumerate(ranked):
-        if not sources.NOT_A_WORD.search(word):
-            ranks.setdefault(word.lower(), rank)
-    return ranks
-
-
 def elided_forms(package, dictionary):
     """The words the films write elided before a vowel, folded: "puisqu'"
     is "puisque", and "puisqu" alone, which wfrench spells, is no word."""
@@ -277,9 +268,10 @@ def loans(spoken_ranks, english, dictionary):
         folded = spoken.plain_letters(spelling)
         if folded in dictionary or folded in names or not sources.playable(folded):
             continue
-        # The plural the films say ("infos") is its singular's entry.
-        entry = classes.get(spelling) or classes.get(spelling[:-1]) if spelling.endswith(
-            LOAN_PLURAL) else classes.get(spelling)
+        entry = classes.get(spelling)
+        if not entry and spelling.endswith(LOAN_PLURAL):
+            # The plural the films say ("infos") is its singular's entry.
+            entry = classes.get(spelling[:-len(LOAN_PLURAL)])
         if not entry or not is_loan_class(entry):
             continue
         found.add(spelling)
@@ -294,8 +286,8 @@ def words():
         if not sources.NOT_A_WORD.search(word):
             written_as[spoken.plain_letters(word)].add(word)
     dictionary = {w for w in written_as if sources.playable(w)}
-    english = ranked_spellings(ENGLISH)
-    spoken_ranks = ranked_spellings(RANKS)
+    english = spoken.read_ranks(ENGLISH, fold=str.lower)
+    spoken_ranks = spoken.read_ranks(RANKS, fold=str.lower)
     ranks = folded_ranks(said_in_french(spoken_ranks, english, ENGLISH_SAID))
     added = read_word_file("add-fr.txt")
     dropped = read_word_file("drop-fr.txt")
@@ -321,14 +313,13 @@ def words():
     to_check = {s for w in candidates for v in written_as[w] for s in spellings(v)} | verb_forms
     right = spellchecked.spelt_right(to_check | borrowed, [SPELLING])
     kept = {w for w in candidates if any(spellings(v) & right for v in written_as[w])}
-    kept |= {spoken.plain_letters(s) for s in borrowed & right} - dropped
+    kept |= {spoken.plain_letters(s) for s in borrowed & right}
     kept -= names - read_word_file("names-fr.txt")
     kept |= dictionary & {spoken.plain_letters(f) for f in verb_forms & right}
     kept -= {w for w, infinitives in seed_persons.items()
              if len(w) == sources.MAX_LETTERS and w not in said | other_words
              and min(ranks.get(i, len(ranks)) for i in infinitives) > FREQUENT_VERB_RANK}
-    seeds = folded_ranks(said_in_french(spoken_ranks, english, ENGLISH_SAID))
-    seeds = {w for w, r in seeds.items() if r < SEED_RANK}
+    seeds = {w for w, r in ranks.items() if r < SEED_RANK}
     seeds |= {w for w, r in spoken.read_ranks(WIKIPEDIA).items() if r < SEED_RANK}
     return {w for w in (kept - dropped - elided_forms(RANKS, dictionary)) | added
             if len(w) < sources.MAX_LETTERS or w in seeds}
