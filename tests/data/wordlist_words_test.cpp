@@ -374,10 +374,10 @@ TEST(WordListWords, ReviewedWordsAreInOrOut) {
         // Every form of a verb whose forms films show too few of, and
         // everyday nouns.
         {"fr", "optera", true},
-        {"fr", "brodait", true},
+        {"fr", "brodez", true},
         {"fr", "omet", true},
-        {"fr", "verrues", true},
-        {"fr", "bottine", true},
+        {"fr", "rabots", true},
+        {"fr", "motte", true},
         // Verbs films say only in forms that are other words too, with
         // every spoken form; the agreed participle of a verb that takes
         // avoir and no object is out, that of one with an object stays.
@@ -392,6 +392,28 @@ TEST(WordListWords, ReviewedWordsAreInOrOut) {
         {"fr", "relief", true},
         {"fr", "laics", true},
         {"fr", "galet", true},
+        // Loans and clippings the older word list lacks, and plain words
+        // films seldom say; elided pieces, English words French films
+        // quote and interjections are out, while "the" stays as "thé".
+        {"fr", "web", true},
+        {"fr", "blog", true},
+        {"fr", "resto", true},
+        {"fr", "infos", true},
+        {"fr", "meeting", true},
+        {"fr", "thym", true},
+        {"fr", "puisqu", false},
+        {"fr", "quelqu", false},
+        {"fr", "for", false},
+        {"fr", "are", false},
+        {"fr", "the", true},
+        {"fr", "oups", false},
+        {"fr", "baxter", false},
+        {"fr", "nibards", false},
+        // Seven-letter words, the seeds, only among the forms said most:
+        // the passé simple and rare participles of verbs said are out.
+        {"fr", "analysa", false},
+        {"fr", "urgeant", false},
+        {"fr", "mesange", true},
         // Technical words and names among the short words, groping slang
         // while the ball of wool stays.
         {"fr", "aoute", false},

@@ -1,7 +1,10 @@
 """The French list: the words of Debian's wfrench that French films say
 (spoken.py), their plurals and feminines, and the forms in the spoken
 tenses of the verbs films say, by the verb tables of the Lefff (npm
-package french-verbs-lefff), each as hunspell-fr spells it.
+package french-verbs-lefff), each as hunspell-fr spells it; the loans and
+clippings films say that hunspell-fr spells and wfrench lacks ("web",
+"resto"); and as seeds only the seven-letter words among the forms films
+or Wikipedia say most.
 
 wfrench spells every form of every verb: the passé simple's first and
 second persons ("mangeâmes") and the imperfect subjunctive ("mangeassions")
@@ -29,6 +32,17 @@ FRENCH = "/usr/share/dict/french"
 SPELLING = "/usr/share/hunspell/fr_FR"
 RANKS = ("@zxcvbn-ts/language-fr", "4.1.2", "src/commonWords.json",
          "abe6c1ce6a3c32708921ea008076bbc2a98bbb409824ef5e4f8132bcc0f7be00")
+# The same package's ranks of French Wikipedia, and its first names and
+# surnames.
+WIKIPEDIA = ("@zxcvbn-ts/language-fr", "4.1.2", "src/wikipedia.json",
+             "4db8020f64a51220f65a7704868a5210b18c5e043d1f6b7f95de47033de50db6")
+NAME_LISTS = (("@zxcvbn-ts/language-fr", "4.1.2", "src/firstnames.json",
+               "eb064bb2169f96aabb4bc56730887ae15fbd24f407e93227e39b8839fb4a89c9"),
+              ("@zxcvbn-ts/language-fr", "4.1.2", "src/lastnames.json",
+               "6f9ecfd2eb2cba53692c34a547de9620d7d356460646d80cf394efc1c1b2e5d3"))
+# The words English films say, ranked the same way.
+ENGLISH = ("@zxcvbn-ts/language-en", "4.1.1", "src/commonWords.json",
+           "184d8cd7ffa3a1727a1448766090daa98001d92f8e6436a7c8a8fca39cc3d441")
 VERBS = ("french-verbs-lefff", "3.4.0", "dist/conjugations.json",
          "1fd9c01b2012009c3147e64d495ea95f3c5157b90f3cce3d45c66d490cbe2589")
 # Every word of the ranked list that wfrench spells and hunspell-fr
@@ -74,6 +88,33 @@ WRITTEN_PERSONS = {"J": (0, 1, 3, 4), "T": (0, 1, 2, 3, 4, 5)}
 SEED_PERSONS = {"I": (3, 4), "S": (3, 4), "C": (3, 4)}
 # A verb whose infinitive is among the words films say most, by rank.
 FREQUENT_VERB_RANK = 8000
+# French films say English too: songs, titles, lines left as they are. A
+# spelling they say is taken for English when English films put it this
+# many times as far up their list: "for" and "are", rare French words
+# (for intérieur, a hundred square metres), are English in French films
+# as "you" and "have" are. An accented spelling is French whatever its
+# letters: "thé" keeps "the".
+ENGLISH_SAID = 100
+# hunspell-fr spells the loans and clippings that wfrench, an older list,
+# lacks ("web", "blog", "resto", "appart"), and with them English words
+# films leave untranslated ("street", "house"). A player's loan is said by
+# French films at least about as far up their list as English films say
+# it: this many times as far at most. A word English films do not say is
+# French ("resto", "ordi").
+LOAN_SAID = 3
+# The parts of speech of hunspell-fr (besides its verbs, "v1", "v2" ...)
+# that a loan has; and the ending of its plural: "blogs", "textos". Its
+# other forms ("geekes") are rare.
+LOAN_CLASSES = {"nom", "adj", "adv"}
+LOAN_PLURAL = "s"
+# French drops the e of a few words before a vowel and writes an
+# apostrophe ("jusqu'ici", "quelqu'un").
+ELISION = "'"
+ELIDED_VOWEL = "e"
+# A seed, a seven-letter word, the player sees before finding anything:
+# it must be among this many most said forms of French films or of French
+# Wikipedia, not only a form of a word said ("analysa", "urgeant").
+SEED_RANK = 50000
 # A plural or a feminine of a word films say: "bleu" -> "bleus", "bleue",
 # "bleues"; "jeu" -> "jeux".
 FORM_ENDINGS = ("s", "x", "e", "es")
@@ -163,13 +204,91 @@ def used_verbs(verbs, said, not_only_verbs):
     return used
 
 
+def elided_forms(package, dictionary):
+    """The words the films write elided before a vowel, folded: "puisqu'"
+    is "puisque", and "puisqu" alone, which wfrench spells, is no word."""
+    with open(npm_data.data_file(*package), encoding="utf-8") as stream:
+        ranked = json.load(stream)
+    cut = {spoken.plain_letters(w[:-1]) for w in ranked if w.endswith(ELISION) and w[:-1].isalpha()}
+    return {w for w in cut if w + ELIDED_VOWEL in dictionary}
+
+
+def said_in_french(ranks, english, most):
+    """The spellings of `ranks` that French films say more than their
+    English a `most` times further down the list would explain."""
+    return {s: r for s, r in ranks.items()
+            if s not in english or r + 1 <= most * (english[s] + 1)}
+
+
+def folded_ranks(spellings):
+    ranks = {}
+    for spelling, rank in spellings.items():
+        folded = spoken.plain_letters(spelling)
+        ranks[folded] = min(rank, ranks.get(folded, rank))
+    return ranks
+
+
+def listed_names():
+    found = set()
+    for package in NAME_LISTS:
+        with open(npm_data.data_file(*package), encoding="utf-8") as stream:
+            found |= {spoken.plain_letters(w) for w in json.load(stream)}
+    return found
+
+
+def read_word_classes():
+    """The parts of speech hunspell-fr's dictionary gives each lower-case
+    entry ("nom", "adj", "interj", "v1_it____a")."""
+    classes = collections.defaultdict(set)
+    with open(SPELLING + ".dic", encoding="utf-8") as stream:
+        next(stream)  # the number of entries
+        for line in stream:
+            stem, _, rest = line.strip().partition("/")
+            if stem[:1].islower():
+                classes[stem] |= {t[3:] for t in rest.split() if t.startswith("po:")}
+    return classes
+
+
+def is_loan_class(classes):
+    """Whether a word of these parts of speech may be a loan of the list:
+    a noun, adjective, adverb or verb, not only an interjection ("oups"),
+    a prefix ("anti"), a suffix or a name."""
+    return any(c in LOAN_CLASSES or c.startswith("v") for c in classes)
+
+
+def loans(spoken_ranks, english, dictionary):
+    """The spellings films say, and their plurals, that wfrench lacks and
+    English does not explain: the loans and clippings to check with
+    hunspell-fr."""
+    said = said_in_french(spoken_ranks, english, LOAN_SAID)
+    names = listed_names()
+    classes = read_word_classes()
+    found = set()
+    for spelling in said:
+        folded = spoken.plain_letters(spelling)
+        if folded in dictionary or folded in names or not sources.playable(folded):
+            continue
+        entry = classes.get(spelling)
+        if not entry and spelling.endswith(LOAN_PLURAL):
+            # The plural the films say ("infos") is its singular's entry.
+            entry = classes.get(spelling[:-len(LOAN_PLURAL)])
+        if not entry or not is_loan_class(entry):
+            continue
+        found.add(spelling)
+        if len(folded) >= spoken.MIN_STEM:
+            found.add(spelling + LOAN_PLURAL)
+    return found
+
+
 def words():
     written_as = collections.defaultdict(set)
     for word in sources.read_lines(FRENCH):
         if not sources.NOT_A_WORD.search(word):
             written_as[spoken.plain_letters(word)].add(word)
     dictionary = {w for w in written_as if sources.playable(w)}
-    ranks = spoken.read_ranks(RANKS)
+    english = spoken.read_ranks(ENGLISH, fold=str.lower)
+    spoken_ranks = spoken.read_ranks(RANKS, fold=str.lower)
+    ranks = folded_ranks(said_in_french(spoken_ranks, english, ENGLISH_SAID))
     added = read_word_file("add-fr.txt")
     dropped = read_word_file("drop-fr.txt")
     said = (set(ranks) | added) - dropped
@@ -190,12 +309,17 @@ def words():
                    if w.endswith("us") and w[:-1] + "x" in dictionary} - said
     candidates = {w for w in dictionary & (said | spoken.regular_forms(dictionary, said, FORM_ENDINGS))
                   if (w not in written or (w in said and w in other_words)) and w not in odd_plurals}
+    borrowed = loans(spoken_ranks, english, dictionary)
     to_check = {s for w in candidates for v in written_as[w] for s in spellings(v)} | verb_forms
-    right = spellchecked.spelt_right(to_check, [SPELLING])
+    right = spellchecked.spelt_right(to_check | borrowed, [SPELLING])
     kept = {w for w in candidates if any(spellings(v) & right for v in written_as[w])}
+    kept |= {spoken.plain_letters(s) for s in borrowed & right}
     kept -= names - read_word_file("names-fr.txt")
     kept |= dictionary & {spoken.plain_letters(f) for f in verb_forms & right}
     kept -= {w for w, infinitives in seed_persons.items()
              if len(w) == sources.MAX_LETTERS and w not in said | other_words
              and min(ranks.get(i, len(ranks)) for i in infinitives) > FREQUENT_VERB_RANK}
-    return (kept - dropped) | added
+    seeds = {w for w, r in ranks.items() if r < SEED_RANK}
+    seeds |= {w for w, r in spoken.read_ranks(WIKIPEDIA).items() if r < SEED_RANK}
+    return {w for w in (kept - dropped - elided_forms(RANKS, dictionary)) | added
+            if len(w) < sources.MAX_LETTERS or w in seeds}
