@@ -172,7 +172,9 @@ ok
 
 # Time paused never counts. A first game shows each second's clock picture
 # in turn; in a second game, paused for four seconds right as one of them
-# shows, the clock then shows the next or the one after, not four on.
+# shows, the clock then shows the next or the one after, not four on. The
+# pause starts at whichever of them the second game is seen showing first,
+# as a slow screenshot under load may miss any one second.
 click 400 360
 settle before-new panelGone
 clickButton new
@@ -186,13 +188,17 @@ while ((SECONDS < end)); do
 done
 ((${#pictures[@]} >= 7)) || fail "the clock showed ${#pictures[@]} values in 8 s"
 clickButton new
-mark=
+mark=-1
 for _ in $(seq 100); do
     shot waiting
-    [[ $(clockPicture waiting) == "${pictures[1]}" ]] && { mark=1; break; }
+    picture=$(clockPicture waiting)
+    for ((i = 1; i < ${#pictures[@]} - 3; i++)); do
+        [[ ${pictures[$i]} == "$picture" ]] && { mark=$i; break; }
+    done
+    ((mark >= 0)) && break
     sleep 0.05
 done
-[[ -n $mark ]] || fail "the second game's clock never showed the first's second value"
+((mark >= 0)) || fail "the second game's clock never showed one of the first's values"
 key Pause
 sleep 4
 key Pause
@@ -201,7 +207,8 @@ shot played
 picture=$(clockPicture played)
 index=-1
 for i in "${!pictures[@]}"; do [[ ${pictures[$i]} == "$picture" ]] && index=$i; done
-((index == 2 || index == 3)) || fail "after a pause of 4 s the clock showed value $index of the first game's, not 2 or 3"
+((index == mark + 1 || index == mark + 2)) ||
+    fail "after a pause of 4 s from value $mark the clock showed value $index of the first game's, not $((mark + 1)) or $((mark + 2))"
 ok
 
 # Quit quits from under the pause.
