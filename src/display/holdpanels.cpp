@@ -222,8 +222,10 @@ int layOutScores(SDL_Surface* face, const ScoreTable* table, bool draw) {
         bestGames(pen, table);
     }
     pen.y += SECTION_GAP;
-    countLine(pen, TEXT_SCORES_GAMES, table->gamesPlayed, table->everyWordGames);
-    countLine(pen, TEXT_SCORES_FOUND, table->wordsFound, table->sevenLetterFinds);
+    countLine(pen, table->gamesPlayed == 1 ? TEXT_SCORES_GAMES_ONE : TEXT_SCORES_GAMES,
+              table->gamesPlayed, table->everyWordGames);
+    countLine(pen, table->wordsFound == 1 ? TEXT_SCORES_FOUND_ONE : TEXT_SCORES_FOUND,
+              table->wordsFound, table->sevenLetterFinds);
     const long long minutes = table->secondsPlayed / 60;
     countLine(pen, TEXT_SCORES_TIME, minutes / 60, minutes % 60);
     countLine(pen, TEXT_SCORES_BEST_RUNNING, table->bestRunningScore, 0);

@@ -122,6 +122,26 @@ TEST_F(HoldPanelsTest, TextsPastThePanelAreCaught) {
     }
 }
 
+// One game played or one word found is told in the singular: the singular
+// texts are made too wide for the panel, so the panel overflows exactly when
+// a count of 1 picks them.
+TEST_F(HoldPanelsTest, ACountOfOneIsToldInTheSingular) {
+    const std::string tooWide = "w" + std::string(100, 'o') + "rd";
+    writeFile(root / "texts.ini", "scores_games_one = {1} " + tooWide + "\nscores_found_one = {1} " +
+                                      tooWide + "\n");
+    readLanguage(root / "texts.ini");
+    const struct {
+        long long games, words;
+        int fits;
+    } cases[] = {{2, 2, 1}, {0, 0, 1}, {11, 21, 1}, {1, 5, 0}, {3, 1, 0}};
+    for (const auto& c : cases) {
+        ScoreTable table;
+        table.gamesPlayed = c.games;
+        table.wordsFound = c.words;
+        EXPECT_EQ(layOutScores(nullptr, &table, false), c.fits) << c.games << " games, " << c.words << " words";
+    }
+}
+
 // The panels cover both rows of tiles and the answer grid, which reaches the
 // window's right edge and foot, and leave the top buttons, the clock and the
 // score in sight.
