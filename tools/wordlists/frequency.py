@@ -16,7 +16,8 @@ missing forms is taken, each by a rule that does not look at the list:
   words of other languages ("the" in French films) and misspellings;
 - a name: a form the package lists among first names or surnames that the
   dictionaries also spell capitalised ("kyle", a strait, is Kyle too);
-- set aside by hand: tools/wordlists/aside-<code>.txt, reviewed, in three
+- set aside by hand: tools/wordlists/aside-<code>.txt (and, for both
+  English lists, aside-en.txt, as with the blocklist), reviewed, in three
   classes only: interjections and sounds that films write ("hey", "ahh"),
   words of another language said in the films ("man", "baby" in an Italian
   dub) that a player of this one would not call words of it, and names the
@@ -175,7 +176,9 @@ def core_figures(name, words):
     spellings |= {s[:1].upper() + s[1:] for s in spellings}
     spelt = _spelt(spellings, dictionaries)
     blocked = read_words(os.path.join(HERE, "blocklist-%s.txt" % BLOCKLIST_CODE.get(code, code)))
-    by_hand = read_words(os.path.join(HERE, "aside-%s.txt" % code))
+    by_hand = set()
+    for shared in sorted({code, BLOCKLIST_CODE.get(code, code)}):
+        by_hand |= read_words(os.path.join(HERE, "aside-%s.txt" % shared))
     names = _names(language)
     aside = {"blocked": [], "not spelt": [], "a name": [], "set aside by hand": []}
     missing = []
