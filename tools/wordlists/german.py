@@ -7,6 +7,10 @@ wngerman spells every inflected form that hunspell can build, so next to
 "heben" it holds "aufhobt" (only ever said as "hobt auf") and next to
 "staken" the subjunctive "stakest". german-pos-dict tells, for each verb
 form, which tense and person it is, and lists common nouns without names.
+A form the German films say often stays whatever the tables call it ("ihr
+hattet", "du seist", "im Grunde"), and a separable verb's forms spelt
+joined, as subordinate clauses say them ("weil er anruft"), stay for the
+verbs the films say.
 Its coverage has gaps (it lacks "Eisberg", "Fieber" and many function
 words), so a word it does not know stays when hunspell's flags or the
 OpenThesaurus (Debian mythes-de) make it a noun, or when its shape shows
