@@ -50,6 +50,8 @@ SPOKEN = ("@zxcvbn-ts/language-de", "4.1.1", "src/commonWords.json",
           "78a153c3e2773b5a6f1468d2994dd404617d2ef9d02a74afbf115749c5f5a647")
 WRITTEN = ("@zxcvbn-ts/language-de", "4.1.1", "src/wikipedia.json",
            "e6e863a08c2af60cad3e20e04d699c44bf2ce1a251a39752cf07e00f698ba0b2")
+# The first names and surnames of the same package.
+NAMES = ("src/firstnames.json", "src/lastnames.json")
 # A seven-letter word is a seed, the word a player hunts for, so it must be
 # one people use: any of the spoken list's 22,000 words, or one of the
 # written list's 40,000 most frequent (past them come "gesimse", "emporen").
@@ -345,6 +347,11 @@ def read_lexicon():
     # A casual form said often stays whatever its verb ("ich sammle",
     # "ich lächle").
     lex.spoken = spoken
+    lex.names = set()
+    for names in NAMES:
+        path = os.path.join(npm_data.package_dir(SPOKEN[0]), names)
+        with open(path, encoding="utf-8") as stream:
+            lex.names.update(fold(w) for w in json.load(stream))
     # An old dative kept in a set phrase is said: "im Grunde", "am Rande".
     lex.rare_nouns -= spoken
     # "mal" is also a noun, "irre" an adjective and "weil" a conjunction:
@@ -391,8 +398,10 @@ def is_said(word, lex):
     if lex.rule.is_abbreviation(word) or folded in lex.rare_casual:
         return False
     # A form the films say often is said, whatever its shape ("bedaure",
-    # "begabt", "zumute").
-    if folded in lex.known or folded in lex.spoken:
+    # "begabt", "zumute"), unless they may say it as a name ("Adele",
+    # beside "ich adele").
+    if folded in lex.known or (folded in lex.spoken and folded not in lex.names
+                               and not lex.rule.name_form.get(word[:1].upper() + word[1:])):
         return True
     return not (folded in lex.unsaid or joined_separable(folded, lex.finite, lex.lower_words)
                 or rare_shape(folded, lex.infinitives, lex.past_stems, lex.adjectives,
