@@ -165,8 +165,8 @@ TEST(WordListWords, ReviewedWordsAreInOrOut) {
         {"en_US", "centre", false},
         {"en_GB", "realize", false},
         {"en_US", "realise", false},
-        {"en_GB", "armours", true},
-        {"en_US", "armours", false},
+        {"en_GB", "rumours", true},
+        {"en_US", "rumours", false},
         {"en_US", "instils", false},
         {"en_US", "aeon", false},
         {"en_US", "sombre", false},
@@ -237,14 +237,32 @@ TEST(WordListWords, ReviewedWordsAreInOrOut) {
         {"en_US", "opine", true},
         {"en_US", "haw", true},
         {"en_GB", "bated", true},
-        // A listed word brings its regular forms, seeds among them ...
+        // A listed word brings its regular forms ...
         {"en_GB", "loped", true},
-        {"en_US", "bleated", true},
-        {"en_GB", "sorbets", true},
-        {"en_US", "rearmed", true},
+        {"en_US", "bleats", true},
+        {"en_GB", "sorbet", true},
+        {"en_US", "rearms", true},
         {"en_GB", "voles", true},
         {"en_US", "midges", true},
-        {"en_GB", "gleamed", true},
+        {"en_GB", "gleams", true},
+        // A plural brings the clipped word SCOWL files as an abbreviation,
+        // loans lose their accents, and what is said is spelt as said.
+        {"en_GB", "techs", true},
+        {"en_GB", "tech", true},
+        {"en_US", "stat", true},
+        {"en_US", "cliche", true},
+        {"en_GB", "fiancee", true},
+        {"en_GB", "gonna", true},
+        {"en_US", "kinda", true},
+        {"en_GB", "maths", true},
+        {"en_US", "maths", false},
+        {"en_GB", "badass", false},
+        // ... but a seven-letter word, a seed, only when it is among the
+        // forms said most.
+        {"en_GB", "bleated", false},
+        {"en_US", "conking", false},
+        {"en_GB", "sashays", false},
+        {"en_US", "reboots", false},
         // ... but not forms nobody uses, nor words spelt like a form that
         // the sources file apart from it.
         {"en_GB", "saunaed", false},
@@ -483,6 +501,21 @@ TEST(WordListWords, ReviewedWordsAreInOrOut) {
         // The elided first person of a rare -eln or -ern verb and its
         // unelided twin are out; that of a verb said often stays.
         {"de", "adle", false},
+        // Forms the films say whatever the verb tables call them: the
+        // ihr forms of the past and the subjunctive, the joined forms of
+        // separable verbs said in subordinate clauses (not those of verbs
+        // the films never say), weiß beside weises, old datives of set
+        // phrases.
+        {"de", "hattet", true},
+        {"de", "haettet", true},
+        {"de", "seist", true},
+        {"de", "anruft", true},
+        {"de", "ankam", true},
+        {"de", "abnagt", false},
+        {"de", "hobt", false},
+        {"de", "weiss", true},
+        {"de", "grunde", true},
+        {"de", "aeste", true},
         {"de", "adele", false},
         {"de", "fasle", false},
         {"de", "wirble", false},
