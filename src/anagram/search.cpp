@@ -19,7 +19,7 @@ constexpr size_t SHORTEST_LOOKED_UP_HEAD = 4;
 
 }  // namespace
 
-void findSubAnagrams(AnswerEntry** list, const WordTreeNode* tree, const char* head,
+void findSubAnagrams(AnswerEntry** list, const WordTree* tree, const char* head,
                      const char* tail) {
     size_t headLength = strlen(head);
     size_t tailLength = strlen(tail);

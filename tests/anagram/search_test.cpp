@@ -20,11 +20,11 @@ constexpr long LOOKUPS_PER_SEED = 13650;  // 210 + 840 + 2,520 + 5,040 + 5,040
 
 // A word tree and an answer list, both freed after each test.
 struct SearchTest : ::testing::Test {
-    WordTreeNode* tree = nullptr;
+    WordTree tree;
     AnswerEntry* list = nullptr;
     void TearDown() override {
         answerListFree(&list);
-        wordTreeFree(tree);
+        wordTreeFree(&tree);
     }
 
     void addWords(const std::vector<std::string>& words) {
@@ -33,7 +33,7 @@ struct SearchTest : ::testing::Test {
     // Runs a top-level search and returns the look-ups it made.
     long search(const char* seedWithSeparator) {
         long before = subAnagramLookups;
-        findSubAnagrams(&list, tree, "", seedWithSeparator);
+        findSubAnagrams(&list, &tree, "", seedWithSeparator);
         return subAnagramLookups - before;
     }
     std::vector<std::string> sortedTexts() {
@@ -93,7 +93,7 @@ TEST_F(SearchTest, LeavesTheCallersStringsAlone) {
     addWords({"abc"});
     char head[] = " x";
     char tail[] = "abc";
-    findSubAnagrams(&list, tree, head, tail);
+    findSubAnagrams(&list, &tree, head, tail);
     EXPECT_STREQ(head, " x");
     EXPECT_STREQ(tail, "abc");
 }
@@ -103,7 +103,7 @@ TEST_F(SearchTest, LeavesTheCallersStringsAlone) {
 TEST_F(SearchTest, LongHeadAndTailAreSearchedLikeShortOnes) {
     addWords({"abcdefghijklmnop", "abcdefghijklmnpo"});
     long before = subAnagramLookups;
-    findSubAnagrams(&list, tree, " abcdefghijklmn", "op");
+    findSubAnagrams(&list, &tree, " abcdefghijklmn", "op");
     // The head takes the tail's last letter first, then the one left over.
     EXPECT_EQ(subAnagramLookups - before, 2);
     EXPECT_EQ(answerTexts(list), (std::vector<std::string>{"abcdefghijklmnpo"}));
@@ -190,8 +190,8 @@ TEST_F(SearchTest, ShippedListMatchesBruteForceForSampledSevenLetterWords) {
         ASSERT_EQ(sortedTexts(), expected) << seedWord;
         // The set-up's quick judgement agrees, also when it stops early.
         const int found = static_cast<int>(expected.size());
-        ASSERT_EQ(countSubAnagrams(tree, seedWord.c_str(), 1000), found) << seedWord;
-        ASSERT_EQ(countSubAnagrams(tree, seedWord.c_str(), 10), std::min(found, 11)) << seedWord;
+        ASSERT_EQ(countSubAnagrams(&tree, seedWord.c_str(), 1000), found) << seedWord;
+        ASSERT_EQ(countSubAnagrams(&tree, seedWord.c_str(), 10), std::min(found, 11)) << seedWord;
     }
 }
 
