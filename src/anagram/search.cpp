@@ -1,5 +1,6 @@
 #include "anagram/search.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -17,10 +18,59 @@ constexpr size_t FIXED_BUFFER_SIZE = 16;
 // The separator and three letters: shorter heads are never looked up.
 constexpr size_t SHORTEST_LOOKED_UP_HEAD = 4;
 
-}  // namespace
+// The answers listed, by the hash of their text: a seed that repeats a
+// letter spells many words again from other positions, and each of those
+// is then known at once, without a walk along the list. Kept at most half
+// full; a list that outgrows it (only a seed the game would refuse has so
+// many answers) is walked as before.
+constexpr size_t KNOWN_SLOTS = 256;
+constexpr int MOST_KNOWN = KNOWN_SLOTS / 2;
 
-void findSubAnagrams(AnswerEntry** list, const WordTree* tree, const char* head,
-                     const char* tail) {
+struct Search {
+    AnswerEntry** list;
+    const WordTree* tree;
+    AnswerEntry* known[KNOWN_SLOTS];  // null for an empty slot
+    int knownCount;
+    bool allKnown;  // every entry of the list is in `known`
+};
+
+size_t knownSlot(const char* text) {
+    uint32_t hash = 2166136261u;
+    for (const char* letter = text; *letter != '\0'; ++letter)
+        hash = (hash ^ static_cast<unsigned char>(*letter)) * 16777619u;
+    return hash % KNOWN_SLOTS;
+}
+
+// Notes a listed entry; false once the table is as full as it may be.
+bool noteKnown(Search* search, AnswerEntry* entry) {
+    if (search->knownCount == MOST_KNOWN) return false;
+    size_t slot = knownSlot(entry->text);
+    while (search->known[slot] != nullptr) slot = (slot + 1) % KNOWN_SLOTS;
+    search->known[slot] = entry;
+    ++search->knownCount;
+    return true;
+}
+
+bool isKnown(const Search* search, const char* word) {
+    for (size_t slot = knownSlot(word); search->known[slot] != nullptr;
+         slot = (slot + 1) % KNOWN_SLOTS) {
+        if (strcmp(search->known[slot]->text, word) == 0) return true;
+    }
+    return false;
+}
+
+// answerListAdd, through the table while it holds the whole list.
+void addAnswer(Search* search, const char* word) {
+    if (!search->allKnown) {
+        answerListAdd(search->list, word);
+        return;
+    }
+    if (isKnown(search, word)) return;
+    answerListPush(search->list, word);
+    search->allKnown = noteKnown(search, *search->list);
+}
+
+void searchFrom(Search* search, const char* head, const char* tail) {
     size_t headLength = strlen(head);
     size_t tailLength = strlen(tail);
     if (tailLength == 0) return;  // no character to move
@@ -43,20 +93,29 @@ void findSubAnagrams(AnswerEntry** list, const WordTree* tree, const char* head,
     if (headLength + 1 >= SHORTEST_LOOKED_UP_HEAD) {
         const char* candidate = newHead + 1;  // the separator is not part of the word
         ++subAnagramLookups;
-        if (wordTreeHas(tree, candidate) != 0) answerListAdd(list, candidate);
+        if (wordTreeHas(search->tree, candidate) != 0) addAnswer(search, candidate);
     }
 
     // Each rotation ends in a different character, so each recursive call
     // moves a different letter of the rest into the head.
     for (size_t rotation = 0; rotation < restLength; ++rotation) {
         if (rotation > 0) rotateLeft(newTail);
-        findSubAnagrams(list, tree, newHead, newTail);
+        searchFrom(search, newHead, newTail);
     }
 
     if (onHeap) {
         free(newHead);
         free(newTail);
     }
+}
+
+}  // namespace
+
+void findSubAnagrams(AnswerEntry** list, const WordTree* tree, const char* head, const char* tail) {
+    Search search{list, tree, {}, 0, true};
+    for (AnswerEntry* entry = *list; entry != nullptr && search.allKnown; entry = entry->next)
+        search.allKnown = noteKnown(&search, entry);
+    searchFrom(&search, head, tail);
 }
 
 char* rotateLeft(char* text) {

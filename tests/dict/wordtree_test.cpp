@@ -73,7 +73,7 @@ TEST_F(WordTreeTest, RepeatsAddNothingAndChainsKeepFirstOrder) {
     EXPECT_EQ(n->ch, 'n');
     EXPECT_EQ(wordTreeAlternative(&tree, n), nullptr);
     // t, e, a, n, then b, a, t: one node per distinct prefix.
-    EXPECT_EQ(tree.count, 7u);
+    EXPECT_EQ(wordTreeSize(&tree), 7u);
 }
 
 TEST_F(WordTreeTest, EmptyAndUnopenableFiles) {
@@ -135,7 +135,7 @@ TEST_F(WordTreeTest, AListOverManyGrowthsHoldsEveryWord) {
     std::set<std::string> words{"garden"};
     for (int i = 0; i < 40000; ++i) {
         std::string word;
-        for (int n = i * 7919 % 40009, left = 5; left > 0; --left, n /= 26) word += 'a' + n % 26;
+        for (int n = i * 7919 % 40009, left = 7; left > 0; --left, n /= 26) word += 'a' + n % 26;
         list += word + (i % 2 == 0 ? "\n" : " ");
         words.insert(word);
     }
@@ -152,8 +152,8 @@ TEST_F(WordTreeTest, AListOverManyGrowthsHoldsEveryWord) {
         for (size_t length = 1; length <= word.size(); ++length)
             prefixes.insert(word.substr(0, length));
     }
-    EXPECT_EQ(tree.count, prefixes.size());
-    EXPECT_GT(tree.capacity, 64u * 1024) << "the block grew past 16-bit links";
+    EXPECT_EQ(wordTreeSize(&tree), prefixes.size());
+    EXPECT_GT(tree.deep.count, 64u * 1024) << "the deep block grew past 16-bit links";
 }
 
 }  // namespace
