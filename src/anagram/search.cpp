@@ -70,7 +70,11 @@ void addAnswer(Search* search, const char* word) {
     search->allKnown = noteKnown(search, *search->list);
 }
 
-void searchFrom(Search* search, const char* head, const char* tail) {
+// `chain` holds the letters that may follow the head's letters in the
+// tree (the root's chain for a head of the separator alone), or is null
+// when no word begins with them: each look-up is then one step from the
+// head's own, never a walk from the root.
+void searchFrom(Search* search, const char* head, const char* tail, const WordTreeNode* chain) {
     size_t headLength = strlen(head);
     size_t tailLength = strlen(tail);
     if (tailLength == 0) return;  // no character to move
@@ -90,17 +94,23 @@ void searchFrom(Search* search, const char* head, const char* tail) {
     memcpy(newTail, tail, restLength);
     newTail[restLength] = '\0';
 
-    if (headLength + 1 >= SHORTEST_LOOKED_UP_HEAD) {
-        const char* candidate = newHead + 1;  // the separator is not part of the word
-        ++subAnagramLookups;
-        if (wordTreeHas(search->tree, candidate) != 0) addAnswer(search, candidate);
+    const WordTreeNode* newChain = wordTreeRoot(search->tree);  // after the separator alone
+    if (headLength > 0) {
+        const WordTreeNode* node =
+            chain != nullptr ? wordTreeChild(search->tree, chain, newHead[headLength]) : nullptr;
+        newChain = node != nullptr ? wordTreeFollower(search->tree, node) : nullptr;
+        if (headLength + 1 >= SHORTEST_LOOKED_UP_HEAD) {
+            const char* candidate = newHead + 1;  // the separator is not part of the word
+            ++subAnagramLookups;
+            if (node != nullptr && node->endsWord != 0) addAnswer(search, candidate);
+        }
     }
 
     // Each rotation ends in a different character, so each recursive call
     // moves a different letter of the rest into the head.
     for (size_t rotation = 0; rotation < restLength; ++rotation) {
         if (rotation > 0) rotateLeft(newTail);
-        searchFrom(search, newHead, newTail);
+        searchFrom(search, newHead, newTail, newChain);
     }
 
     if (onHeap) {
@@ -115,7 +125,15 @@ void findSubAnagrams(AnswerEntry** list, const WordTree* tree, const char* head,
     Search search{list, tree, {}, 0, true};
     for (AnswerEntry* entry = *list; entry != nullptr && search.allKnown; entry = entry->next)
         search.allKnown = noteKnown(&search, entry);
-    searchFrom(&search, head, tail);
+    // A head the caller gives is walked once: the separator, then letters.
+    const WordTreeNode* chain = wordTreeRoot(tree);
+    if (*head != '\0') {
+        for (const char* letter = head + 1; *letter != '\0' && chain != nullptr; ++letter) {
+            const WordTreeNode* node = wordTreeChild(tree, chain, *letter);
+            chain = node != nullptr ? wordTreeFollower(tree, node) : nullptr;
+        }
+    }
+    searchFrom(&search, head, tail, chain);
 }
 
 char* rotateLeft(char* text) {
