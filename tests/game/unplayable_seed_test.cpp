@@ -44,7 +44,7 @@ TEST_F(UnplayableSeedTest, IsSkippedForAPlayableOne) {
         SCOPED_TRACE(c.what);
         replaceWordList(filler() + c.words + PLAYABLE);
         for (int game = 0; game < GAMES; ++game) {
-            startGame(&answers, tree, &seeds, video.screen, &tiles);
+            startGame(&answers, &tree, &seeds, video.screen, &tiles);
             EXPECT_STREQ(gameState.seedWord, "tuvwxyz");
             EXPECT_EQ(gameState.answerCount, 7);
         }
@@ -57,7 +57,7 @@ TEST_F(UnplayableSeedTest, TheOnePlayableSeedIsAlwaysFound) {
     replaceWordList("abcdefg\n" + PLAYABLE + "hijklmn\n");
     srand(99);
     for (int game = 0; game < 20; ++game) {
-        ASSERT_EQ(startGame(&answers, tree, &seeds, video.screen, &tiles), 1);
+        ASSERT_EQ(startGame(&answers, &tree, &seeds, video.screen, &tiles), 1);
         EXPECT_STREQ(gameState.seedWord, "tuvwxyz");
     }
 }
@@ -66,7 +66,7 @@ TEST_F(UnplayableSeedTest, TheOnePlayableSeedIsAlwaysFound) {
 TEST_F(UnplayableSeedTest, TheOverflowingFixtureReallyOverflows) {
     replaceWordList(readFile(sourcePath("tests/fixtures/overflow/wordlist.txt")));
     AnswerEntry* found = nullptr;
-    findSubAnagrams(&found, tree, "", "abcdefg ");
+    findSubAnagrams(&found, &tree, "", "abcdefg ");
     EXPECT_EQ(answerListCount(found), 73);
     answerListSort(&found);
     EXPECT_EQ(answerGridRight(found), 842);
