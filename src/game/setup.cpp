@@ -84,7 +84,12 @@ int chooseSeed(AnswerEntry** answers, const WordTree* tree, SeedList* seeds,
     Uint32 lastLook = 0;
     long tried = 0;
     char picked[SEED_BUFFER_SIZE];
-    for (; tried < MAX_SEED_ATTEMPTS && pickSeedWord(seeds, tried, picked) == 1; ++tried) {
+    // The bound keeps a list without a playable seed from holding the first
+    // set-up for long. Once a seed was played, later set-ups draw on until
+    // they meet one (that seed is still there), however rare they are.
+    for (; (seeds->playableSeen || tried < MAX_SEED_ATTEMPTS) &&
+           pickSeedWord(seeds, tried, picked) == 1;
+         ++tried) {
         if (quitAsked(&lastLook, tried == 0)) return 0;
         ++choice->drawn;
         if (!lettersPlayable(picked)) continue;
@@ -105,7 +110,10 @@ int chooseSeed(AnswerEntry** answers, const WordTree* tree, SeedList* seeds,
         gameState.answerCount = answerListCount(*answers);
         // The grid's layout follows the display order.
         answerListSort(answers);
-        if (answerGridFits(*answers) == 1) return 1;
+        if (answerGridFits(*answers) == 1) {
+            seeds->playableSeen = true;
+            return 1;
+        }
     }
     answerListFree(answers);
     noPlayableSeed(seeds, tried);
