@@ -24,10 +24,12 @@ import os
 import hunspell
 import npm_data
 import sources
+import spellchecked
 
 ITALIAN = "/usr/share/dict/italian"
 ITALIAN_AFF = "/usr/share/hunspell/it_IT.aff"
 ITALIAN_DIC = "/usr/share/hunspell/it_IT.dic"
+HUNSPELL_COPYRIGHT = "/usr/share/doc/hunspell-it/copyright"
 # Word frequencies: Italian film subtitles and Italian Wikipedia, ranked by
 # count, with the first and last names that the package also lists. They
 # tell the everyday verbs, whose every form a player knows, the words of
@@ -172,6 +174,12 @@ def hunspell_words():
         elif form:
             spelt.setdefault(fold(form), set()).update(fold(s) for s in stems)
     return spelt, entries, verbs, capitalised
+
+
+def hunspell_copyright():
+    """The Italian dictionary's paragraph of hunspell-it's copyright file,
+    with the text of its licence."""
+    return spellchecked.copyright_notice(HUNSPELL_COPYRIGHT, ["dictionaries/it_IT/*"], ["GPL-3"])
 
 
 def morph_it_licence():
