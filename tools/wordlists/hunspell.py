@@ -48,20 +48,13 @@ def suffix_words(aff_path, dic_path):
     """Every word a dictionary spells with its suffix rules, a rule's
     continuation flags applied once more ("stem/A" -> "stem+a" -> "stem+a+b").
     Prefix rules (the elided articles of Italian, "l'") are left out."""
-    return set(suffix_stems(aff_path, dic_path))
-
-
-def suffix_stems(aff_path, dic_path):
-    """The words of suffix_words, each with the entries it is made from
-    ("aiutami" of "aiutare")."""
     suffixes = read_suffixes(aff_path)
-    found = collections.defaultdict(set)
+    found = set()
     for stem, flags in read_stems(dic_path):
-        found[stem].add(stem)
+        found.add(stem)
         for form, more in apply_suffixes(stem, flags, suffixes):
-            found[form].add(stem)
-            for again, _ in apply_suffixes(form, more, suffixes):
-                found[again].add(stem)
+            found.add(form)
+            found.update(f for f, _ in apply_suffixes(form, more, suffixes))
     return found
 
 
