@@ -562,15 +562,39 @@ TEST(WordListWords, ReviewedWordsAreInOrOut) {
         {"it", "lunato", false},
         // Forms of frequent words, seeds among them, and everyday words
         // the sources miss.
-        {"it", "inverte", true},
-        {"it", "tamponi", true},
-        {"it", "ciclopi", true},
+        {"it", "capirei", true},
+        {"it", "vivrete", true},
+        {"it", "silenzi", true},
         {"it", "sciamo", true},
         {"it", "minato", true},
         {"it", "ceci", true},
         {"it", "acne", true},
         {"it", "rode", true},
         {"it", "librai", true},
+        // A seven-letter word Italians seldom say is no seed, though its
+        // verb or noun is in use; the commonest, which the name lists also
+        // hold, are seeds.
+        {"it", "beccava", false},
+        {"it", "dedusse", false},
+        {"it", "corpora", false},
+        {"it", "signora", true},
+        {"it", "bambino", true},
+        {"it", "secondo", true},
+        // What the films say: forms with pronouns joined, the cut-off
+        // infinitive, apocopes, the gerund and the infinitive of verbs the
+        // dictionaries' lists lack, the passato remoto's first person;
+        // never a vulgar one.
+        {"it", "aiutami", true},
+        {"it", "fammelo", true},
+        {"it", "aver", true},
+        {"it", "far", true},
+        {"it", "qual", true},
+        {"it", "godendo", true},
+        {"it", "reagire", true},
+        {"it", "pensai", true},
+        {"it", "fottiti", false},
+        {"it", "scopami", false},
+        {"it", "figo", false},
         // Every tense of a verb said often, but no future subjunctive and
         // no "vos" forms that read as misspelt "tú" forms.
         {"es", "cosen", true},
