@@ -49,7 +49,8 @@ TEST(WordListWords, ReviewedWordsAreInOrOut) {
         {"de", "umgosst", false},
         {"de", "aufhobt", false},
         {"de", "stakest", false},
-        {"de", "hobt", false},
+        {"de", "stobt", false},
+        {"de", "holtet", false},
         // ... while the forms a player says stay.
         {"de", "hob", true},
         {"de", "warst", true},
@@ -502,7 +503,8 @@ TEST(WordListWords, ReviewedWordsAreInOrOut) {
         // unelided twin are out; that of a verb said often stays.
         {"de", "adle", false},
         // Forms the films say whatever the verb tables call them: the
-        // ihr forms of the past and the subjunctive, the joined forms of
+        // ihr forms of the past (the strong past of everyday verbs) and the
+        // subjunctive, the joined forms of
         // separable verbs said in subordinate clauses (not those of verbs
         // the films never say), weiß beside weises, old datives of set
         // phrases.
@@ -512,7 +514,9 @@ TEST(WordListWords, ReviewedWordsAreInOrOut) {
         {"de", "anruft", true},
         {"de", "ankam", true},
         {"de", "abnagt", false},
-        {"de", "hobt", false},
+        {"de", "gingt", true},
+        {"de", "nahmt", true},
+        {"de", "hobt", true},
         {"de", "weiss", true},
         {"de", "grunde", true},
         {"de", "aeste", true},

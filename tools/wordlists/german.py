@@ -66,8 +66,9 @@ NAME_KINDS = {"Land", "Nation", "Nationalstaat", "Staat", "Stadt", "Hauptstadt",
               "Europäische Union", "Himmelskörper", "See", "Meer", "Gewässer"}
 HERE = os.path.dirname(os.path.abspath(__file__))
 VOWELS = set("aeiouy")
-# Verb forms a player says: the present, the imperative, the past but for
-# "ihr" ("ihr holtet", "ihr hobt" are written, not said), and the first and
+# Verb forms a player says: the present, the imperative, the past (for
+# "ihr" only the strong past of the verbs of every day, "ihr gingt", "ihr
+# nahmt": "ihr holtet" is written, not said), and the first and
 # third persons of the present subjunctive ("sei"). The other persons of
 # the subjunctive ("stakest") and the past subjunctive of strong verbs
 # ("gösse", "büke") are bookish; its common forms ("wäre", "käme") are in
@@ -75,7 +76,7 @@ VOWELS = set("aeiouy")
 # Their other forms stay where the films say them often ("ihr hattet", "ihr
 # hättet", "du seist", "ihr würdet": see is_said).
 ALL_PERSONS = ("S1", "S2", "S3", "P1", "P2", "P3")
-COMMON_TENSES = {"PRÄ": ALL_PERSONS, "PRT": ("S1", "S2", "S3", "P1", "P3"),
+COMMON_TENSES = {"PRÄ": ALL_PERSONS, "PRT": ALL_PERSONS,
                  "KJ1": ("S1", "S3", "P1", "P3"), "IMP": ("S", "P")}
 
 PLAIN_FORMS = ("INF", "PA1", "PA2", "EIZ")
@@ -83,7 +84,7 @@ PLAIN_FORMS = ("INF", "PA1", "PA2", "EIZ")
 # ("mutier", "raust"); a player types them for the verbs of every day
 # ("komm", "gehst") but stumbles on them for the others. Which verbs are
 # everyday is a reviewed list.
-CASUAL_PERSONS = {"PRÄ": ("S2",), "PRT": ("S2",), "IMP": ("S",)}
+CASUAL_PERSONS = {"PRÄ": ("S2",), "PRT": ("S2", "P2"), "IMP": ("S",)}
 # A verb in -eln or -ern elides its e in the first person ("ich adle",
 # "ich fasle", also the subjunctive "er adle"): said of the verbs of every
 # day ("ich sammle"), a stumble for the others.
@@ -138,6 +139,14 @@ def bare_imperative(stem, infinitive):
             and stem[-1] not in VOWELS)
 
 
+def weak_past(word, infinitive):
+    """Whether `word` is the weak past's "ihr" form of `infinitive`: its
+    stem with -tet ("holtet", "bautet"), not a strong one ("gingt")."""
+    stem = fold(infinitive)
+    stem = stem[:-2] if stem.endswith("en") else stem[:-1]
+    return any(word.endswith(stem + ending) for ending in ("tet", "etet"))
+
+
 def verb_forms(verbs, everyday, spoken):
     """(forms a player says, other forms, the infinitives of each finite
     form, the infinitives of each casual form, the bare singular
@@ -170,6 +179,8 @@ def verb_forms(verbs, everyday, spoken):
                 for person, form in row.items():
                     word, joined = spelt(form)
                     common = number + person in persons
+                    if tense == "PRT" and number + person == "P2" and weak_past(word, infinitive):
+                        common = False
                     if joined:
                         casual_joined = (number + person in CASUAL_PERSONS.get(tense, ())
                                          and fold(infinitive) not in everyday)
