@@ -16,7 +16,7 @@ a team, "tchau" and "cadê" stay; "irina", "nando" go.
 
 Brazil's dictionary spells forms its rules make that no one writes
 ("gatosa", "faloa", "rapaza"), and both dictionaries spell the forms of
-verbs nobody uses ("toas" of toar, "caies" of caiar, "ada" of adir). So a
+verbs nobody uses ("toas" of toar, "tonas" of tonar, "ada" of adir). So a
 word is read with the morphology of Portugal's dictionary (its lemma, part
 of speech and tense: readings()): a plural or feminine the rules make is
 kept only when Debian's word lists hold it and, when Portugal's dictionary
@@ -162,8 +162,8 @@ def tags(text):
 
 
 def readings(words):
-    """Each word's readings by Portugal's dictionary: (lemma, the lemma's
-    tags, the form's tags). "educa  st:educar [CAT=v,T=inf] +P=3,N=s,T=p";
+    """Each word's readings by Portugal's dictionary: (lemma, part of
+    speech, the form's tags as sorted pairs). "educa  st:educar [CAT=v,T=inf] +P=3,N=s,T=p";
     an irregular form names its lemma inside ("[$ir$CAT=v,T=inf$P=1,T=pp]")."""
     text = "".join(w + "\n" for w in sorted(words))
     result = subprocess.run([spellchecked.HUNSPELL, "-d", PORTUGAL, "-m"], input=text,
