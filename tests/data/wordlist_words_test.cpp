@@ -492,6 +492,36 @@ TEST(WordListWords, ReviewedWordsAreInOrOut) {
         {"pt", "fato", true},
         {"pt", "ecra", true},
         {"pt", "blog", true},
+        // Endings the dictionaries' rules stick onto words that have no
+        // such form, and forms of verbs nobody says.
+        {"pt", "gatosa", false},
+        {"pt", "machoa", false},
+        {"pt", "rapaza", false},
+        {"pt", "nuncas", false},
+        {"pt", "toas", false},
+        {"pt", "ovala", false},
+        {"pt", "ada", false},
+        // Forms said in the films as English, and the pronoun of
+        // "fazê-los" on its own.
+        {"pt", "ice", false},
+        {"pt", "are", false},
+        {"pt", "los", false},
+        // Slurs and coarse words of either country.
+        {"pt", "negao", false},
+        {"pt", "veado", false},
+        {"pt", "broche", false},
+        {"pt", "peido", false},
+        // The everyday tenses of verbs films say, nouns Wikipedia says,
+        // the everyday interjections and each country's own words.
+        {"pt", "educa", true},
+        {"pt", "soava", true},
+        {"pt", "selou", true},
+        {"pt", "rompi", true},
+        {"pt", "fado", true},
+        {"pt", "hiato", true},
+        {"pt", "hein", true},
+        {"pt", "estore", true},
+        {"pt", "tosa", true},
         // Pieces of Latin phrases and abbreviations without their stop.
         {"de", "cum", false},
         {"de", "facto", false},
