@@ -122,27 +122,29 @@ SEED_RANK = 50000
 # A plural or a feminine of a word films say: "bleu" -> "bleus", "bleue",
 # "bleues"; "jeu" -> "jeux".
 FORM_ENDINGS = ("s", "x", "e", "es")
-# Debian's FreeDict dictionaries from French into other languages. Films
-# rarely say many words every player knows ("sorbet", "rouet", "crochu"),
-# and wfrench holds them among as many a player has never met ("arec",
-# "draie"); a word that many of these dictionaries carry is one people
-# look up and translate, an everyday word. Such a word of wfrench that
-# hunspell-fr holds as a noun, adjective or verb is kept with its forms
-# (the spoken tenses of a verb) as an answer; a seed still needs films or
-# Wikipedia to say it.
-BILINGUAL = ("fra-bul", "fra-deu", "fra-ell", "fra-eng", "fra-fin", "fra-ita",
-             "fra-jpn", "fra-nld", "fra-pol", "fra-por", "fra-rus", "fra-spa",
-             "fra-swe", "fra-tur")
+# Debian's FreeDict dictionaries between French and other languages.
+# Films rarely say many words every player knows ("sorbet", "rouet",
+# "crochu"), and wfrench holds them among as many a player has never met
+# ("arec", "draie"); a word that many of these dictionaries carry, as a
+# headword from French or a translation into it, is one people look up
+# and translate: an everyday word. Such a word of wfrench that hunspell-fr
+# holds as a noun, adjective or verb is kept with its forms (the spoken
+# tenses of a verb) as an answer; a seed still needs films or Wikipedia to
+# say it.
+FROM_FRENCH = ("fra-bul", "fra-deu", "fra-ell", "fra-eng", "fra-fin", "fra-ita",
+               "fra-jpn", "fra-nld", "fra-pol", "fra-por", "fra-rus", "fra-spa",
+               "fra-swe", "fra-tur")
+INTO_FRENCH = ("deu-fra", "ell-fra", "eng-fra", "fin-fra", "nld-fra", "pol-fra",
+               "por-fra", "swe-fra")
 FREEDICT = "/usr/share/dictd/freedict-%s"
-BILINGUAL_SAID = 5
-# Fewer of them carry many a word every player knows ("crochu", "aride")
+TRANSLATIONS = re.compile(r"[,;]")
+# Fewer of them carry many a word every player knows ("aride", "housse")
 # and as many rare ones ("tmèse", "sorbe"); Debian's French thesaurus
-# (mythes-fr) tells them apart: an everyday word is the synonym of many
-# head words, a rare one of few. A word at least this many dictionaries
-# carry is kept when this many of the thesaurus's head words give it.
-BILINGUAL_FEW = 2
+# (mythes-fr) tells them apart: an everyday word is a synonym given by
+# many of its head words, a rare one by few. A word is everyday when at
+# least so many dictionaries carry it and so many head words give it.
 THESAURUS = "/usr/share/mythes/thes_fr.dat"
-SYNONYM_OF = 5
+EVERYDAY = ((6, 0), (3, 5), (1, 10))
 # The parts of speech of hunspell-fr whose forms are its plurals and
 # feminines ("crochue", "semeuse").
 NOMINAL_CLASSES = {"nom", "adj"}
@@ -332,23 +334,29 @@ BASE64 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"
 HEADWORD_END = re.compile(r" [/<]")
 
 
+def dictd_entries(name):
+    """The entries of a dictd dictionary, each as its lines."""
+    with gzip.open(FREEDICT % name + ".dict.dz") as stream:
+        data = stream.read()
+    with open(FREEDICT % name + ".index", encoding="utf-8") as stream:
+        for line in stream:
+            _, offset, length = line.rstrip("\n").split("\t")
+            start = dictd_number(offset)
+            yield data[start:start + dictd_number(length)].decode("utf-8", "replace").split("\n")
+
+
 def bilingual_counts():
-    """How many of the BILINGUAL dictionaries carry each headword, written
-    as the entry writes it: "Inde" the country, "inde" no entry. (The
-    index lower-cases its headwords; the entry keeps the capital.)"""
+    """How many of the bilingual dictionaries carry each French word, as a
+    headword of one from French or as a translation in one into French,
+    written as the entry writes it: "Inde" the country, no word "inde".
+    (The index lower-cases its headwords; the entry keeps the capital.)"""
     counts = collections.Counter()
-    for name in BILINGUAL:
-        with gzip.open(FREEDICT % name + ".dict.dz") as stream:
-            data = stream.read()
-        headwords = set()
-        with open(FREEDICT % name + ".index", encoding="utf-8") as stream:
-            for line in stream:
-                _, offset, length = line.rstrip("\n").split("\t")
-                start = dictd_number(offset)
-                entry = data[start:start + dictd_number(length)]
-                first = entry.split(b"\n", 1)[0].decode("utf-8", "replace")
-                headwords.add(HEADWORD_END.split(first, 1)[0].strip())
-        counts.update(headwords)
+    for name in FROM_FRENCH:
+        counts.update({HEADWORD_END.split(lines[0], 1)[0].strip() for lines in dictd_entries(name)})
+    for name in INTO_FRENCH:
+        # The translations are the entry's second line: "housse, bâche".
+        counts.update({t.strip() for lines in dictd_entries(name) if len(lines) > 1
+                       for t in TRANSLATIONS.split(lines[1])})
     return counts
 
 
@@ -378,7 +386,8 @@ def everyday_words(counts, synonyms):
     """The lower-case headwords the bilingual dictionaries show to be
     everyday words: "Inde" the country is no word "inde"."""
     return {w for w, c in counts.items() if w[:1].islower()
-            and (c >= BILINGUAL_SAID or (c >= BILINGUAL_FEW and synonyms[w] >= SYNONYM_OF))}
+            and any(c >= least and synonyms[w] >= synonyms_least
+                    for least, synonyms_least in EVERYDAY)}
 
 
 def stems_of(spellings):
