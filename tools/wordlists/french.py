@@ -150,7 +150,8 @@ EVERYDAY = ((6, 0), (3, 5), (1, 10))
 NOMINAL_CLASSES = {"nom", "adj"}
 INTERJECTION = "interj"
 # The first person of the passé simple is said of the verbs said most
-# ("je fus", "je fis"): this many infinitives of the films' list.
+# ("je fus", "je fis"): those whose infinitive is among this many words
+# films say most.
 FIRST_PERSON_VERB_RANK = 200
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -472,7 +473,11 @@ def words():
     right = spellchecked.spelt_right(to_check | borrowed | translated, [SPELLING])
     kept = {w for w in candidates if any(spellings(v) & right for v in written_as[w])}
     kept |= {spoken.plain_letters(s) for s in borrowed & right}
-    kept |= dictionary & {spoken.plain_letters(f) for f in translated & right} - odd_plurals
+    # A spelling films say as English stays out however many dictionaries
+    # carry its rare French sense ("are").
+    english_said = {spoken.plain_letters(s) for s in spoken_ranks} - set(ranks)
+    kept |= (dictionary & {spoken.plain_letters(f) for f in translated & right}
+             - odd_plurals - english_said)
     # A name is a word too where the dictionaries carry it as one ("rêne",
     # "tong", "pat"), whatever name it is besides.
     kept -= names - read_word_file("names-fr.txt") - {spoken.plain_letters(w) for w in common}
