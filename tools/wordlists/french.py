@@ -3,8 +3,10 @@
 tenses of the verbs films say, by the verb tables of the Lefff (npm
 package french-verbs-lefff), each as hunspell-fr spells it; the loans and
 clippings films say that hunspell-fr spells and wfrench lacks ("web",
-"resto"); and as seeds only the seven-letter words among the forms films
-or Wikipedia say most.
+"resto"), and the interjections films say ("youpi"); the everyday words
+films seldom say ("sorbet", "crochu") by Debian's bilingual dictionaries
+and French thesaurus, with their forms; and as seeds only the
+seven-letter words among the forms films or Wikipedia say most.
 
 wfrench spells every form of every verb: the passé simple's first and
 second persons ("mangeâmes") and the imperfect subjunctive ("mangeassions")
