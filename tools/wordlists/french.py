@@ -465,14 +465,14 @@ def words():
                   if (w not in written or (w in said and w in other_words)) and w not in odd_plurals}
     classes = read_word_classes()
     borrowed = loans(spoken_ranks, english, dictionary, classes)
-    borrowed |= said_interjections(spoken_ranks, classes)
     common = everyday_words(bilingual_counts(), synonym_counts(THESAURUS))
     translated, translated_verbs = translated_forms(
         common, classes, {s for w in dictionary for v in written_as[w] for s in spellings(v)},
         verbs, every_form, agreed, no_object)
     verb_forms |= translated_verbs
     to_check = {s for w in candidates for v in written_as[w] for s in spellings(v)} | verb_forms
-    right = spellchecked.spelt_right(to_check | borrowed | translated, [SPELLING])
+    interjections = said_interjections(spoken_ranks, classes)
+    right = spellchecked.spelt_right(to_check | borrowed | translated | interjections, [SPELLING])
     kept = {w for w in candidates if any(spellings(v) & right for v in written_as[w])}
     kept |= {spoken.plain_letters(s) for s in borrowed & right}
     # A spelling films say as English stays out however many dictionaries
@@ -483,6 +483,8 @@ def words():
     # A name is a word too where the dictionaries carry it as one ("rêne",
     # "tong", "pat"), whatever name it is besides.
     kept -= names - read_word_file("names-fr.txt") - {spoken.plain_letters(w) for w in common}
+    # "Hou" is a surname too, but films say the interjection.
+    kept |= {spoken.plain_letters(s) for s in interjections & right}
     kept |= dictionary & {spoken.plain_letters(f) for f in verb_forms & right}
     kept -= {w for w, infinitives in seed_persons.items()
              if len(w) == sources.MAX_LETTERS and w not in said | other_words
