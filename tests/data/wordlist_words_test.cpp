@@ -379,11 +379,12 @@ TEST(WordListWords, ReviewedWordsAreInOrOut) {
         {"fr", "ticket", true},
         {"fr", "tao", false},
         {"fr", "ais", false},
-        // The passé simple's je and tu of a verb only, a plural in s of a
-        // word whose plural takes an x, and at a seed's length the nous
-        // and vous forms of a rare verb, while those of a frequent verb
-        // and plurals in s of nouns stay.
-        {"fr", "fis", false},
+        // The passé simple's nous and vous, a plural in s of a word whose
+        // plural takes an x, and at a seed's length the nous and vous
+        // forms of a rare verb, while those of a frequent verb, the je of
+        // the verbs said most and plurals in s of nouns stay.
+        {"fr", "fis", true},
+        {"fr", "fus", true},
         {"fr", "chumes", false},
         {"fr", "feus", false},
         {"fr", "souliez", false},
@@ -411,9 +412,10 @@ TEST(WordListWords, ReviewedWordsAreInOrOut) {
         {"fr", "relief", true},
         {"fr", "laics", true},
         {"fr", "galet", true},
-        // Loans and clippings the older word list lacks, and plain words
-        // films seldom say; elided pieces, English words French films
-        // quote and interjections are out, while "the" stays as "thé".
+        // Loans and clippings the older word list lacks, plain words
+        // films seldom say and the interjections they say; elided pieces
+        // and English words French films quote are out, while "the" stays
+        // as "thé".
         {"fr", "web", true},
         {"fr", "blog", true},
         {"fr", "resto", true},
@@ -425,9 +427,27 @@ TEST(WordListWords, ReviewedWordsAreInOrOut) {
         {"fr", "for", false},
         {"fr", "are", false},
         {"fr", "the", true},
-        {"fr", "oups", false},
+        {"fr", "oups", true},
+        {"fr", "youpi", true},
         {"fr", "baxter", false},
         {"fr", "nibards", false},
+        // Everyday words films seldom say, which many bilingual
+        // dictionaries carry, with their plurals and feminines, a verb's
+        // spoken forms, and a seed among the forms said most; a name
+        // that is an ordinary word too; slang spelt like a name and a
+        // rare verb whose forms read as nouns are out.
+        {"fr", "sorbet", true},
+        {"fr", "housse", true},
+        {"fr", "crochu", true},
+        {"fr", "tubas", true},
+        {"fr", "orees", true},
+        {"fr", "roter", true},
+        {"fr", "broute", true},
+        {"fr", "metisse", true},
+        {"fr", "rene", true},
+        {"fr", "tong", true},
+        {"fr", "roberts", false},
+        {"fr", "nuer", false},
         // Seven-letter words, the seeds, only among the forms said most:
         // the passé simple and rare participles of verbs said are out.
         {"fr", "analysa", false},

@@ -3,8 +3,10 @@
 tenses of the verbs films say, by the verb tables of the Lefff (npm
 package french-verbs-lefff), each as hunspell-fr spells it; the loans and
 clippings films say that hunspell-fr spells and wfrench lacks ("web",
-"resto"); and as seeds only the seven-letter words among the forms films
-or Wikipedia say most.
+"resto"), and the interjections films say ("youpi"); the everyday words
+films seldom say ("sorbet", "crochu") by Debian's bilingual dictionaries
+and French thesaurus, with their forms; and as seeds only the
+seven-letter words among the forms films or Wikipedia say most.
 
 wfrench spells every form of every verb: the passé simple's first and
 second persons ("mangeâmes") and the imperfect subjunctive ("mangeassions")
@@ -18,8 +20,11 @@ needs guessing: a player who types without accents types exactly that.
 """
 
 import collections
+import gzip
 import json
 import os
+import re
+import subprocess
 
 import npm_data
 import sources
@@ -80,6 +85,7 @@ PARTICIPLES = "GKW"
 # ("il mangea"); the first and second ("mangeâmes") and the imperfect
 # subjunctive are written, not said. Persons count from 0 (je) to 5 (ils).
 WRITTEN_PERSONS = {"J": (0, 1, 3, 4), "T": (0, 1, 2, 3, 4, 5)}
+PASSE_SIMPLE = "J"
 # The nous and vous forms of the imperfect, the present subjunctive and
 # the conditional: said of the verbs a player uses every day ("parliez"),
 # and of a rarer verb read as a slip for another word ("souliez", of
@@ -118,6 +124,37 @@ SEED_RANK = 50000
 # A plural or a feminine of a word films say: "bleu" -> "bleus", "bleue",
 # "bleues"; "jeu" -> "jeux".
 FORM_ENDINGS = ("s", "x", "e", "es")
+# Debian's FreeDict dictionaries between French and other languages.
+# Films rarely say many words every player knows ("sorbet", "rouet",
+# "crochu"), and wfrench holds them among as many a player has never met
+# ("arec", "draie"); a word that many of these dictionaries carry, as a
+# headword from French or a translation into it, is one people look up
+# and translate: an everyday word. Such a word of wfrench that hunspell-fr
+# holds as a noun, adjective or verb is kept with its forms (the spoken
+# tenses of a verb) as an answer; a seed still needs films or Wikipedia to
+# say it.
+FROM_FRENCH = ("fra-bul", "fra-deu", "fra-ell", "fra-eng", "fra-fin", "fra-ita",
+               "fra-jpn", "fra-nld", "fra-pol", "fra-por", "fra-rus", "fra-spa",
+               "fra-swe", "fra-tur")
+INTO_FRENCH = ("deu-fra", "ell-fra", "eng-fra", "fin-fra", "nld-fra", "pol-fra",
+               "por-fra", "swe-fra")
+FREEDICT = "/usr/share/dictd/freedict-%s"
+TRANSLATIONS = re.compile(r"[,;]")
+# Fewer of them carry many a word every player knows ("aride", "housse")
+# and as many rare ones ("tmèse", "sorbe"); Debian's French thesaurus
+# (mythes-fr) tells them apart: an everyday word is a synonym given by
+# many of its head words, a rare one by few. A word is everyday when at
+# least so many dictionaries carry it and so many head words give it.
+THESAURUS = "/usr/share/mythes/thes_fr.dat"
+EVERYDAY = ((6, 0), (3, 5), (1, 10))
+# The parts of speech of hunspell-fr whose forms are its plurals and
+# feminines ("crochue", "semeuse").
+NOMINAL_CLASSES = {"nom", "adj"}
+INTERJECTION = "interj"
+# The first person of the passé simple is said of the verbs said most
+# ("je fus", "je fis"): those whose infinitive is among this many words
+# films say most.
+FIRST_PERSON_VERB_RANK = 200
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
@@ -131,10 +168,14 @@ def spellings(word):
     return {word, word.replace("oe", "œ").replace("ae", "æ")}
 
 
-def verb_tables():
+def verb_tables(most_said):
     """Each verb's spoken forms as written (with accents) by infinitive,
     the folded written forms that are no spoken form of any verb, and the
-    infinitives of each folded form of SEED_PERSONS."""
+    infinitives of each folded form of SEED_PERSONS, the agreed participles
+    of each verb that are no other form of it, and each verb's every form
+    as written. The verbs whose folded
+    infinitive is in `most_said` keep the first person of the passé
+    simple."""
     with open(npm_data.data_file(*VERBS), encoding="utf-8") as stream:
         verbs = json.load(stream)
     said = collections.defaultdict(set)
@@ -149,7 +190,9 @@ def verb_tables():
                     continue
                 if person in SEED_PERSONS.get(tense, ()):
                     seed_persons[spoken.plain_letters(form)].add(spoken.plain_letters(infinitive))
-                if person in WRITTEN_PERSONS.get(tense, ()):
+                first_person = (tense == PASSE_SIMPLE and person == 0
+                                and spoken.plain_letters(infinitive) in most_said)
+                if person in WRITTEN_PERSONS.get(tense, ()) and not first_person:
                     written.add(spoken.plain_letters(form))
                 # "Niions", "riiez": right, and read as a slip of the keys.
                 elif "ii" not in form:
@@ -160,8 +203,9 @@ def verb_tables():
                     plain[infinitive].add(form)
     spoken_forms = {spoken.plain_letters(f) for forms in said.values() for f in forms}
     # "Bondis" is "je bondis" as well as an agreed participle.
+    every = {i: forms | agreed[i] for i, forms in plain.items()}
     agreed = {i: forms - plain[i] for i, forms in agreed.items()}
-    return said, written - spoken_forms, seed_persons, agreed
+    return said, written - spoken_forms, seed_persons, agreed, every
 
 
 def read_spelling_dictionary():
@@ -256,13 +300,12 @@ def is_loan_class(classes):
     return any(c in LOAN_CLASSES or c.startswith("v") for c in classes)
 
 
-def loans(spoken_ranks, english, dictionary):
+def loans(spoken_ranks, english, dictionary, classes):
     """The spellings films say, and their plurals, that wfrench lacks and
     English does not explain: the loans and clippings to check with
     hunspell-fr."""
     said = said_in_french(spoken_ranks, english, LOAN_SAID)
     names = listed_names()
-    classes = read_word_classes()
     found = set()
     for spelling in said:
         folded = spoken.plain_letters(spelling)
@@ -280,6 +323,116 @@ def loans(spoken_ranks, english, dictionary):
     return found
 
 
+def dictd_number(digits):
+    """A number of a dictd index, written in base 64."""
+    value = 0
+    for digit in digits:
+        value = value * 64 + BASE64.index(digit)
+    return value
+
+
+BASE64 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"
+# An entry opens with its headword, then its pronunciation or its part of
+# speech: "sorbet /sɔʁ.bɛ/ <n, masc>".
+HEADWORD_END = re.compile(r" [/<]")
+
+
+def dictd_entries(name):
+    """The entries of a dictd dictionary, each as its lines."""
+    with gzip.open(FREEDICT % name + ".dict.dz") as stream:
+        data = stream.read()
+    with open(FREEDICT % name + ".index", encoding="utf-8") as stream:
+        for line in stream:
+            _, offset, length = line.rstrip("\n").split("\t")
+            start = dictd_number(offset)
+            yield data[start:start + dictd_number(length)].decode("utf-8", "replace").split("\n")
+
+
+def bilingual_counts():
+    """How many of the bilingual dictionaries carry each French word, as a
+    headword of one from French or as a translation in one into French,
+    written as the entry writes it: "Inde" the country, no word "inde".
+    (The index lower-cases its headwords; the entry keeps the capital.)"""
+    counts = collections.Counter()
+    for name in FROM_FRENCH:
+        counts.update({HEADWORD_END.split(lines[0], 1)[0].strip() for lines in dictd_entries(name)})
+    for name in INTO_FRENCH:
+        # The translations are the entry's second line: "housse, bâche".
+        counts.update({t.strip() for lines in dictd_entries(name) if len(lines) > 1
+                       for t in TRANSLATIONS.split(lines[1])})
+    return counts
+
+
+def synonym_counts(path):
+    """How many head words of a MyThes thesaurus give each word as a
+    synonym. Its entries run "word|number of meanings", then each meaning
+    on a line: "(Nom)|synonym|synonym"."""
+    counts = collections.Counter()
+    with open(path, encoding="utf-8") as stream:
+        next(stream)  # the encoding
+        lines = stream.read().split("\n")
+    at = 0
+    while at < len(lines):
+        if "|" not in lines[at]:
+            at += 1
+            continue
+        meanings = int(lines[at].rpartition("|")[2])
+        synonyms = set()
+        for line in lines[at + 1:at + 1 + meanings]:
+            synonyms.update(line.split("|")[1:])
+        counts.update(synonyms)
+        at += 1 + meanings
+    return counts
+
+
+def everyday_words(counts, synonyms):
+    """The lower-case headwords the bilingual dictionaries show to be
+    everyday words: "Inde" the country is no word "inde"."""
+    return {w for w, c in counts.items() if w[:1].islower()
+            and any(c >= least and synonyms[w] >= synonyms_least
+                    for least, synonyms_least in EVERYDAY)}
+
+
+def stems_of(spellings):
+    """The stems of hunspell-fr's dictionary that each spelling is a form
+    of ("crochues" -> "crochu", "semeuse" -> "semeur")."""
+    text = "".join(w + "\n" for w in sorted(spellings))
+    result = subprocess.run([spellchecked.HUNSPELL, "-d", SPELLING, "-s"], input=text,
+                            capture_output=True, text=True, encoding="utf-8",
+                            env=dict(os.environ, LC_ALL="C.UTF-8"), check=True)
+    found = collections.defaultdict(set)
+    for line in result.stdout.splitlines():
+        parts = line.split()
+        if len(parts) == 2:
+            found[parts[0]].add(parts[1])
+    return found
+
+
+def translated_forms(common, classes, spellings, verbs, every_form, agreed, no_object):
+    """The spellings of the words the bilingual dictionaries carry (in
+    `common`): a noun's or an adjective's plurals and feminines, and a
+    verb's spoken forms (an agreed participle only where it takes an
+    object)."""
+    nominal = {w for w in common if classes.get(w, set()) & NOMINAL_CLASSES}
+    verb_forms = set()
+    for infinitive in common & set(verbs):
+        verb_forms |= verbs[infinitive]
+        if infinitive in no_object:
+            verb_forms -= agreed.get(infinitive, set())
+    # "Roté" is a form of the verb "roter", not of the noun "roter";
+    # "eûmes" no form of the noun "avoir".
+    nominal_forms = {spelling for spelling, stems in stems_of(spellings).items()
+                     if any(spelling not in every_form.get(stem, ()) for stem in stems & nominal)}
+    return nominal_forms, verb_forms
+
+
+def said_interjections(spoken_ranks, classes):
+    """The interjections films say that hunspell-fr holds ("beurk",
+    "youpi"): everyday French, as "ouf" and "zut" are."""
+    return {s for s in spoken_ranks
+            if INTERJECTION in classes.get(s, ()) and sources.playable(spoken.plain_letters(s))}
+
+
 def words():
     written_as = collections.defaultdict(set)
     for word in sources.read_lines(FRENCH):
@@ -292,7 +445,8 @@ def words():
     added = read_word_file("add-fr.txt")
     dropped = read_word_file("drop-fr.txt")
     said = (set(ranks) | added) - dropped
-    verbs, written, seed_persons, agreed = verb_tables()
+    most_said = {w for w, r in ranks.items() if r < FIRST_PERSON_VERB_RANK}
+    verbs, written, seed_persons, agreed, every_form = verb_tables(most_said)
     names, not_only_verbs, not_verbs, no_object = read_spelling_dictionary()
     blocked = read_word_file("blocklist-fr.txt")
     # A vulgar verb ("branler") or a dropped one gives no forms.
@@ -309,12 +463,28 @@ def words():
                    if w.endswith("us") and w[:-1] + "x" in dictionary} - said
     candidates = {w for w in dictionary & (said | spoken.regular_forms(dictionary, said, FORM_ENDINGS))
                   if (w not in written or (w in said and w in other_words)) and w not in odd_plurals}
-    borrowed = loans(spoken_ranks, english, dictionary)
+    classes = read_word_classes()
+    borrowed = loans(spoken_ranks, english, dictionary, classes)
+    common = everyday_words(bilingual_counts(), synonym_counts(THESAURUS))
+    translated, translated_verbs = translated_forms(
+        common, classes, {s for w in dictionary for v in written_as[w] for s in spellings(v)},
+        verbs, every_form, agreed, no_object)
+    verb_forms |= translated_verbs
     to_check = {s for w in candidates for v in written_as[w] for s in spellings(v)} | verb_forms
-    right = spellchecked.spelt_right(to_check | borrowed, [SPELLING])
+    interjections = said_interjections(spoken_ranks, classes)
+    right = spellchecked.spelt_right(to_check | borrowed | translated | interjections, [SPELLING])
     kept = {w for w in candidates if any(spellings(v) & right for v in written_as[w])}
     kept |= {spoken.plain_letters(s) for s in borrowed & right}
-    kept -= names - read_word_file("names-fr.txt")
+    # A spelling films say as English stays out however many dictionaries
+    # carry its rare French sense ("are").
+    english_said = {spoken.plain_letters(s) for s in spoken_ranks} - set(ranks)
+    kept |= (dictionary & {spoken.plain_letters(f) for f in translated & right}
+             - odd_plurals - english_said)
+    # A name is a word too where the dictionaries carry it as one ("rêne",
+    # "tong", "pat"), whatever name it is besides.
+    kept -= names - read_word_file("names-fr.txt") - {spoken.plain_letters(w) for w in common}
+    # "Hou" is a surname too, but films say the interjection.
+    kept |= {spoken.plain_letters(s) for s in interjections & right}
     kept |= dictionary & {spoken.plain_letters(f) for f in verb_forms & right}
     kept -= {w for w, infinitives in seed_persons.items()
              if len(w) == sources.MAX_LETTERS and w not in said | other_words
