@@ -542,6 +542,28 @@ TEST(WordListWords, ReviewedWordsAreInOrOut) {
         {"pt", "hein", true},
         {"pt", "estore", true},
         {"pt", "tosa", true},
+        // No vós forms, tu forms only of the verbs said most, and of a verb
+        // known by its participles only the forms films show.
+        {"pt", "ides", false},
+        {"pt", "feris", false},
+        {"pt", "ris", false},
+        {"pt", "les", false},
+        {"pt", "queres", true},
+        {"pt", "vens", true},
+        {"pt", "iro", false},
+        {"pt", "irou", false},
+        {"pt", "caies", false},
+        {"pt", "mos", false},
+        {"pt", "papai", true},
+        // The forms of verbs whose infinitive films say, the thesauri's
+        // everyday nouns and the "-s" plural of a noun ending in a vowel.
+        {"pt", "roeu", true},
+        {"pt", "moer", true},
+        {"pt", "ofegar", true},
+        {"pt", "nexo", true},
+        {"pt", "naco", true},
+        {"pt", "magias", true},
+        {"pt", "nortes", true},
         // Pieces of Latin phrases and abbreviations without their stop.
         {"de", "cum", false},
         {"de", "facto", false},

@@ -26,7 +26,12 @@ The everyday tenses of those verbs (present, preterite, imperfect, the
 present subjunctive and imperative, infinitive, gerund and participle,
 every person but vós) and the forms of the nouns and adjectives films say
 are kept when Debian's word lists hold them, though films rarely say that
-form: "educa", "roeu", "soava", "tenra".
+form: "educa", "roeu", "soava", "tenra". No vós form is kept, and a tu
+form only where films say it or its verb is among those said most.
+Debian's thesauri of Portugal and Brazil add the everyday nouns and
+adjectives neither ranked list holds ("nexo", "naco"), and the "-s"
+plural of a noun ending in a vowel comes in though Debian's word lists
+lack it ("magias").
 
 A seven-letter word, a seed of the game, is kept only when it is among the
 most said forms of the films or of Wikipedia, so that a player knows it.
@@ -88,14 +93,30 @@ BRAZIL_WORDS = "/usr/share/dict/brazilian"
 # A verb is said when films or Wikipedia show this many of its forms, each
 # read only as a form of that verb.
 VERB_FORMS_SAID = 2
-# A form films do not say is kept for a verb they show in this many forms:
-# the rarer verbs' forms are unknown to players ("iro" of irar, "ruo" of
-# ruir).
-VERB_FORMS_MADE = 3
 # A verb form that is also an English word ("are", "ice", "mace") is said
 # in the films as English; it is kept only for a verb films show in this
 # many forms ("come", "more", "use").
 ENGLISH_VERB_FORMS_SAID = 4
+# A verb's forms the lists do not show are made only for a verb whose
+# infinitive or gerund the films say (at any rank: "roer", "ofegando") or
+# that the lists show in this many forms, not all of them participles; a
+# verb known by its participles alone ("irado") brings only the forms the
+# lists show ("iro", "irou" of irar are left out).
+VERB_FORMS_MADE = 3
+# The forms of tu are kept for the verbs said most (shown in this many
+# forms) and where the films or Wikipedia say the form itself: "queres",
+# "podes", "vens"; not "lês" or "ris", which read oddly once
+# folded. The forms of vós are never kept: no one says them in Portugal or
+# Brazil ("ides", "feris").
+TU_VERB_FORMS_SAID = 20
+# Debian's thesauri of Portugal and Brazil name the everyday nouns and
+# adjectives the ranked lists lack ("nexo", "naco", "crina"). Many of
+# their head words are literary or regional ("cáfila", "flavo"), so a head
+# word is kept only when both Debian word lists hold it and each thesaurus
+# lists it as a synonym under this many head words.
+THESAURI = ("/usr/share/mythes/th_pt_PT_v2.dat", "/usr/share/mythes/th_pt_BR.dat")
+THESAURUS_SYNONYM_OF = 5
+THESAURUS_LETTERS = 6
 
 
 def is_noun(rest):
@@ -214,17 +235,66 @@ def is_plural_or_adjective_form(reading):
 
 
 def made_plural(word, stems, read, brazil_listed):
-    """Whether `word` is "-s" or "-es" added to one of `stems`: "cintas",
-    which Portugal's dictionary reads only as a form of cintar, and so only
-    when Brazil's word list holds it (not "toas" of toar). An "-a" is a
+    """Whether `word` is "-s" or "-es" added to one of `stems` that is not
+    only a verb form: "cintas", which Portugal's dictionary reads only as a
+    form of cintar, and so only when Brazil's word list holds it (not
+    "toas" of toar, nor "caies" of caiar, "cai" + "es"). An "-a" is a
     feminine only where Portugal's dictionary reads it so ("senhora"; not
     "odora", "gatoa")."""
     for ending in FORM_ENDINGS:
         stem = word[:-len(ending)]
         if (word.endswith(ending) and stem in stems and not ending.startswith("a")
-                and (not read.get(word) or word in brazil_listed)):
+                and (not read.get(word) or word in brazil_listed)
+                and not (read.get(stem) and all(is_verb_form(r) for r in read[stem]))):
             return True
     return False
+
+
+def thesaurus_counts(path):
+    """A thesaurus's head words and how many head words list each word
+    among their synonyms. The head line is "word|count"; Portugal's
+    meaning lines read "   (s.) |syn|syn", Brazil's
+    "(Sinônimo)word|word|syn|syn"."""
+    heads = set()
+    synonym_of = collections.Counter()
+    with open(path, encoding="utf-8") as stream:
+        next(stream)  # the encoding
+        for line in stream:
+            line = line.rstrip("\n")
+            if line.startswith((" ", "(")):
+                synonym_of.update({w.strip() for w in line.split("|")[1:]})
+            elif line:
+                heads.add(line.split("|")[0])
+    return heads, synonym_of
+
+
+def thesaurus_words(listed_in_both, nouns):
+    """The thesauri's head words, nouns or adjectives of up to
+    THESAURUS_LETTERS letters, that both word lists hold and both thesauri
+    list as synonyms often."""
+    counts = [thesaurus_counts(path) for path in THESAURI]
+    heads = set().union(*(h for h, _ in counts))
+    return {w for w in heads & listed_in_both & nouns
+            if len(spoken.plain_letters(w)) <= THESAURUS_LETTERS
+            and all(synonym_of[w] >= THESAURUS_SYNONYM_OF for _, synonym_of in counts)}
+
+
+# Two pronouns joined ("mo" of me and o, "to" of te and o), which only old
+# writing shows on their own.
+JOINED_PRONOUNS = {"mo", "to"}
+VOWELS = set("aeiouáéíóúâêô")
+# A plural's endings and the singular's: "baleias", "federais", "papéis".
+PLURAL_ENDINGS = (("s", ""), ("es", ""), ("ais", "al"), ("éis", "el"), ("eis", "el"),
+                  ("óis", "ol"), ("uis", "ul"), ("is", "il"))
+
+
+def singulars(word):
+    return {word[:-len(p)] + s for p, s in PLURAL_ENDINGS if word.endswith(p)}
+
+
+def person(reading):
+    form = dict(reading[2])
+    return form.get("P"), form.get("N")
 
 
 def ranked_words(package):
@@ -232,10 +302,11 @@ def ranked_words(package):
         return {w.lower() for w in json.load(stream) if w.isalpha()}
 
 
-def said_verbs(ranked, read, unsaid):
+def said_verbs(ranked, read, unsaid, finite=None):
     """How many forms of each verb the ranked lists show, each read only as
     a form of that verb, and not a name or an English word (`unsaid`); an
-    infinitive counts as two forms."""
+    infinitive counts as two forms. The verbs shown in a form other than a
+    participle are added to `finite`."""
     shown = collections.Counter()
     for word in ranked - unsaid:
         found = read.get(word, ())
@@ -243,6 +314,8 @@ def said_verbs(ranked, read, unsaid):
         if len(lemmas) == 1 and all(is_verb_form(r) for r in found):
             lemma = lemmas.pop()
             shown[lemma] += 2 if word == lemma else 1
+            if finite is not None and any(dict(r[2]).get("T") != "ppa" for r in found):
+                finite.add(lemma)
     return shown
 
 
@@ -252,6 +325,8 @@ def words():
     written = ranked_words(WRITTEN)
     ranked = ranked_words(RANKS) | written
     said |= written & nouns
+    listed_in_both = set.intersection(*(set(sources.read_lines(p)) for p in WORD_LISTS))
+    said |= thesaurus_words(listed_in_both, nouns)
     forms = spellchecked.forms_to_check(said, nouns, FORM_ENDINGS)
     listed = set()
     for path in WORD_LISTS:
@@ -261,13 +336,21 @@ def words():
     named = set().union(*(frequency.names(language, folded=False)
                           for language in frequency.PACKAGES))
     english = spellchecked.spelt_right(ranked | listed, ENGLISH)
-    shown = said_verbs(ranked, read, named | english)
+    finite = set()
+    shown = said_verbs(ranked, read, named | english, finite)
+    films = ranked_words(RANKS) - named - english
+    voiced = {r[0] for w in films for r in read.get(w, ())
+              if is_verb_form(r) and (r[0] == w or dict(r[2]).get("T") == "g")}
+
+    def verb_known(lemma):
+        return shown[lemma] >= VERB_FORMS_MADE and lemma in finite or lemma in voiced
 
     brazil_listed = set(sources.read_lines(BRAZIL_WORDS))
 
     def plausible(word, is_said):
         """Not a verb form alone of a verb nobody says ("toas", "ada"), nor
-        the pronoun joined to an infinitive ("fazê-los": "los"), nor an
+        the pronoun joined to an infinitive ("fazê-los": "los") or to
+        another ("mos" of me and os), nor an
         abbreviation written without its stop ("fig"). A word
         films say often that Portugal's dictionary reads only so may be a
         noun it lacks, when Brazil's word list holds it and it is not an
@@ -275,10 +358,13 @@ def words():
         found = read.get(word, ())
         if not found:
             return True
-        if all(r[0] == "lo" and r[1] == "ppes" or "ABR" in dict(r[2]) for r in found):
+        if all(r[0] == "lo" and r[1] == "ppes" or r[1] == "cp" and r[0] in JOINED_PRONOUNS
+               or "ABR" in dict(r[2]) for r in found):
             return False
         if not all(is_verb_form(r) for r in found) or any(r[0] == word for r in found):
             return True
+        if not is_said and word not in ranked:
+            return any(verb_known(r[0]) for r in found)
         needed = ENGLISH_VERB_FORMS_SAID if word in english else VERB_FORMS_SAID
         if any(shown[r[0]] >= needed for r in found):
             return True
@@ -295,7 +381,7 @@ def words():
     # the form of a verb films say, or as made_plural allows: not "toas".
     right = {w for w in right & said if plausible(w, True)}
     made = {f for f in (forms - said) & listed & (portugal | brazil)
-            if any(is_noun_form(r) and r[0] in right for r in read.get(f, ()))
+            if any(is_plural_or_adjective_form(r) and r[0] in right for r in read.get(f, ()))
             or plausible(f, False)
             or made_plural(f, right, read, brazil_listed)}
     right |= made
@@ -304,10 +390,36 @@ def words():
     said_lemmas = {r[0] for w in said & right for r in read.get(w, ()) if is_noun_form(r)}
     for word in listed - right:
         found = read.get(word, ())
-        if any(is_everyday_tense(r) and shown[r[0]] >= VERB_FORMS_MADE for r in found) \
+        if any(is_everyday_tense(r) and verb_known(r[0]) for r in found) \
                 and plausible(word, False) \
                 or any(is_plural_or_adjective_form(r) and r[0] in said_lemmas for r in found):
             right.add(word)
+    # The plural of a noun or adjective ending in a vowel is made by "-s"
+    # alone, though Debian's word lists lack some ("magias", "nortes").
+    plurals = {w + "s" for w in right if w[-1:] in VOWELS and any(
+        r[0] == w and r[1] in NOUN_CATEGORIES and dict(r[2]).get("N") != "p"
+        for r in read.get(w, ()))}
+    right |= spellchecked.spelt_right(plurals, DICTIONARIES)
+
+    def unsaid_person(word):
+        """A form of tu or vós only, kept for tu as TU_VERB_FORMS_SAID says;
+        not the plural of a noun ("baleias", "federais"), nor a noun films
+        say that Portugal's dictionary reads only as the form of a verb
+        they do not ("papai" of papar)."""
+        found = read.get(word, ())
+        if not found or not all(is_verb_form(r) and person(r)[0] == "2" for r in found):
+            return False
+        if word in said and word in brazil_listed and all(
+                shown[r[0]] < VERB_FORMS_SAID for r in found):
+            return False
+        if any(s in right and not all(is_verb_form(r) for r in read.get(s, ()))
+               for s in singulars(word)):
+            return False
+        return all(person(r)[1] == "p" for r in found) or not (
+            word in said or any(person(r)[1] == "s" and shown[r[0]] >= TU_VERB_FORMS_SAID
+                                for r in found))
+
+    right = {w for w in right if not unsaid_person(w)}
     dropped = spellchecked.read_word_file("drop-%s.txt" % CODE)
     kept = {spoken.plain_letters(w) for w in right}
     seeds = frequency.said_forms("pt")
