@@ -31,6 +31,8 @@ void markAreaChanged(int x, int y, int w, int h) {
     changed.areas[changed.count++] = makeRect(x, y, w, h);
 }
 
+int screenChangesPending() { return changed.wholeScreen || changed.count > 0 ? 1 : 0; }
+
 void presentChanges(SDL_Surface* screen) {
     if (changed.wholeScreen || (screen->flags & SDL_DOUBLEBUF) == SDL_DOUBLEBUF) {
         SDL_Flip(screen);

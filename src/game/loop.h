@@ -1,5 +1,8 @@
-// The main loop: a work phase that acts on the game state's flags, then an
-// event phase that ends with each timer frame.
+// The main loop. Each pass runs the work phase that acts on the game
+// state's flags, shows a frame when the picture has something new, and
+// then sleeps until the next input or the moment something on screen is
+// due to change (nextPassDelay). Every input is followed by a pass of its
+// own, so what it asks for shows at once; a still picture is not drawn.
 #pragma once
 
 #include <SDL.h>
@@ -9,20 +12,13 @@
 #include "dict/wordtree.h"
 #include "display/tiles.h"
 
-constexpr Uint32 FIRST_FRAME_MS = 20;
-constexpr Uint32 MOVING_FRAME_MS = 10;
-constexpr Uint32 RESTING_FRAME_MS = 100;
-
-// The frame timer outstanding while the loop runs (none before it starts and
-// after it returns), the delay it was last armed with, and the SDL tick by
-// which it fires.
-struct FrameTimer {
-    SDL_TimerID id = nullptr;
-    Uint32 delay = 0;
-    Uint32 due = 0;
-};
-
-extern FrameTimer frameTimer;
+// Frames while tiles move or an effect plays.
+constexpr Sint32 MOVING_FRAME_MS = 10;
+// While the audio device is awake, how often the loop looks whether its
+// effects have ended, to rest it.
+constexpr Sint32 SOUND_END_LOOK_MS = 100;
+// Nothing is due: the loop sleeps until an event.
+constexpr Sint32 NOTHING_DUE = -1;
 
 // Runs until the quit button or the window's close event.
 void runGameLoop(AnswerEntry** answers, const WordTreeNode* tree, SeedList* seeds,
@@ -32,6 +28,14 @@ void runGameLoop(AnswerEntry** answers, const WordTreeNode* tree, SeedList* seed
 int runWorkPhase(AnswerEntry** answers, const WordTreeNode* tree, SeedList* seeds,
                  SDL_Surface* screen, Tile** tiles);
 
-// SDL timer callback: posts one user event and asks for no repeat; when the
-// event queue is full, asks to be called again after the same delay.
-Uint32 frameTick(Uint32 interval, void* param);
+// One pass after the work phase: a frame at `now` (SDL ticks) when the
+// picture has something new (moving tiles, a running effect, a changed
+// area, the lit clock's end), then the audio device's rest. Returns 1 when
+// it drew a frame.
+int showPass(SDL_Surface* screen, Tile** tiles, const AnswerEntry* answers, Uint32 now);
+
+// Milliseconds from `now` (SDL ticks) until the next pass is due without
+// input, or NOTHING_DUE: a frame step while tiles move or an effect plays,
+// the clock's next second while it runs, the end of the lit clock, the end
+// of the game once its time is up, a look at the audio device while awake.
+Sint32 nextPassDelay(Tile** tiles, Uint32 now);
