@@ -15,6 +15,6 @@ constexpr Uint32 QUEUE_LOOK_MS = 1000;
 
 // The next event, as SDL_WaitEvent gives it (1), or 0 once `due` (SDL
 // ticks) has come with none. With `timed` false the wait has no end but an
-// event. Without SDL2 underneath (the classic SDL 1.2)
-// it looks every few milliseconds, as SDL_WaitEvent does there.
+// event. Without SDL2 underneath (the classic SDL 1.2) it looks every few
+// milliseconds, as SDL_WaitEvent does there.
 int waitForEvent(SDL_Event* event, bool timed, Uint32 due);
