@@ -27,14 +27,6 @@ namespace {
 // nothing to show and wake again.
 constexpr Sint32 CLOCK_SLACK_MS = 1;
 
-// sdl12-compat sends the areas a frame changed to the window at once unless
-// it sent some less than a refresh (a sixtieth of a second) before; then it
-// sends them at its next pump after that. So a frame that came that soon
-// after another is followed by a look into the queue, which pumps, once
-// that time is over: the last frame of a move shows, and not only at the
-// next second.
-constexpr Sint32 PRESENT_LOOK_MS = 20;
-
 bool pictureMoves(Tile** tiles) { return tilesMoving(tiles) == 1 || effectsRunning() == 1; }
 
 // Nothing of the loop outlives it: no resting audio device.
@@ -136,24 +128,41 @@ Sint32 nextPassDelay(Tile** tiles, Uint32 now) {
     return delay;
 }
 
+void notePass(HeldBack* held, Uint32 now) {
+    if (!held->looking) return;
+    // The wake-up that began this pass pumped: a picture may have gone.
+    held->sentBy = now;
+    if (static_cast<Sint32>(now - held->lookAt) >= 0) held->looking = false;
+}
+
+void noteFrame(HeldBack* held, Uint32 now) {
+    if (held->framed && now - held->sentBy < static_cast<Uint32>(PRESENT_LOOK_MS)) {
+        held->looking = true;
+        held->lookAt = now + PRESENT_LOOK_MS;
+    }
+    held->framed = true;
+    held->sentBy = now;
+}
+
+Sint32 lookSooner(const HeldBack& held, Uint32 now, Sint32 delay) {
+    if (!held.looking) return delay;
+    Sint32 look = static_cast<Sint32>(held.lookAt - now);
+    if (look < 0) look = 0;
+    return delay == NOTHING_DUE || look < delay ? look : delay;
+}
+
 void runGameLoop(AnswerEntry** answers, const WordTreeNode* tree, SeedList* seeds,
                  SDL_Surface* screen, Tile** tiles) {
-    bool framed = false;  // a frame was drawn, at lastFrame
-    Uint32 lastFrame = 0;
+    HeldBack held;
     for (;;) {
         if (runWorkPhase(answers, tree, seeds, screen, tiles) == 1) {
             leaveLoop();
             return;
         }
         Uint32 now = SDL_GetTicks();
-        bool shownLate = false;
-        if (showPass(screen, tiles, *answers, now) == 1) {
-            shownLate = framed && now - lastFrame < static_cast<Uint32>(PRESENT_LOOK_MS);
-            framed = true;
-            lastFrame = now;
-        }
-        Sint32 delay = nextPassDelay(tiles, now);
-        if (shownLate && (delay == NOTHING_DUE || delay > PRESENT_LOOK_MS)) delay = PRESENT_LOOK_MS;
+        notePass(&held, now);
+        if (showPass(screen, tiles, *answers, now) == 1) noteFrame(&held, now);
+        Sint32 delay = lookSooner(held, now, nextPassDelay(tiles, now));
         SDL_Event event;
         if (waitForEvent(&event, delay != NOTHING_DUE, now + static_cast<Uint32>(delay)) == 0)
             continue;

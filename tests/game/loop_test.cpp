@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "display/screen.h"
@@ -368,6 +369,41 @@ TEST_F(LoopTest, TilesFlyInTenMillisecondFrames) {
     expectTilesMatchRows(tiles);
     EXPECT_NE(nextPassDelay(&tiles, now), MOVING_FRAME_MS);
     EXPECT_EQ(showPass(video.screen, &tiles, answers, now), 0);
+}
+
+// sdl12-compat holds back a frame that comes within a refresh of the last
+// picture it sent, until a pump after that: such a frame gets a look into
+// the queue, which pumps, once the refresh is surely over, also when that
+// picture went out late, at a wake-up after its frame. A frame after a
+// still spell needs none.
+TEST(HeldBackTest, AFrameThatMayBeHeldBackGetsALook) {
+    const struct {
+        const char* what;
+        std::vector<std::pair<Uint32, bool>> passes;  // when, and whether it drew
+        Sint32 look;  // from the last pass to the look, or NOTHING_DUE
+    } cases[] = {
+        {"the first frame", {{0, true}}, NOTHING_DUE},
+        {"a frame a second after the last", {{0, true}, {1000, true}}, NOTHING_DUE},
+        {"the last frame of a move", {{0, true}, {10, true}}, PRESENT_LOOK_MS},
+        {"input in between draws nothing", {{0, true}, {10, true}, {15, false}}, 15},
+        {"the look done", {{0, true}, {10, true}, {30, false}}, NOTHING_DUE},
+        {"a frame soon after a late look", {{0, true}, {10, true}, {45, false}, {50, true}},
+         PRESENT_LOOK_MS},
+        {"a frame long after the look", {{0, true}, {10, true}, {30, false}, {60, true}},
+         NOTHING_DUE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        HeldBack held;
+        Uint32 now = 0;
+        for (const auto& [at, drew] : c.passes) {
+            now = at;
+            notePass(&held, now);
+            if (drew) noteFrame(&held, now);
+        }
+        EXPECT_EQ(lookSooner(held, now, NOTHING_DUE), c.look);
+        EXPECT_EQ(lookSooner(held, now, 5), c.look == NOTHING_DUE || c.look > 5 ? 5 : c.look);
+    }
 }
 
 // Every input is answered in a pass of its own, before the next event is
