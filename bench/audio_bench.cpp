@@ -54,10 +54,10 @@ void BM_EffectStartDelay(benchmark::State& state) {
     }
     bool rest = state.range(0) == 1;
     for (auto _ : state) {
-        // The game rests the device at a frame after the last effect ended,
+        // The game rests the device at a look after the last effect ended,
         // and a player's next effect comes at no fixed phase of the
         // device's buffers.
-        SDL_Delay(rand() % RESTING_FRAME_MS);
+        SDL_Delay(rand() % SOUND_END_LOOK_MS);
         if (rest) restAudioWhenSilent();
         SDL_Delay(30 + rand() % 40);
         soundMixed.store(false);

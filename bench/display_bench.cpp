@@ -49,8 +49,10 @@ void BM_RenderFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMicrosecond);
 
-// A frame at rest: every tile saved, drawn and put back, nothing sent to
-// the window. Ten of these a second are what the game draws while idle.
+// A frame with nothing moving: every tile saved, drawn and put back,
+// nothing sent to the window. The game no longer draws these while idle
+// (its frame then comes with the clock's second), but every frame of a
+// move costs this much besides its moving tiles.
 void BM_RestingFrame(benchmark::State& state) {
     SDL_Surface* screen = benchScreen(state);
     if (screen == nullptr) return;

@@ -122,8 +122,7 @@ SDL_Surface* swapScoreFace(Uint32 now) {
 // or at once when the game has ended (solved, all found, time up) while it
 // was lit. A new game's clock is made in its own colours.
 void endClockFlash(Uint32 now) {
-    if (!effects.clockFlashing) return;
-    if (now - effects.clockFlashStart < CLOCK_FLASH_MS && !gameState.clockHalted) return;
+    if (clockFlashEndsIn(now) != 0) return;
     effects.clockFlashing = 0;
     repaintClock();
 }
@@ -159,6 +158,13 @@ void startScoreFlash(Uint32 now) {
 void startClockFlash(Uint32 now) {
     effects.clockFlashing = 1;
     effects.clockFlashStart = now;
+}
+
+Sint32 clockFlashEndsIn(Uint32 now) {
+    if (!effects.clockFlashing) return -1;
+    Uint32 lit = now - effects.clockFlashStart;
+    if (lit >= CLOCK_FLASH_MS || gameState.clockHalted) return 0;
+    return static_cast<Sint32>(CLOCK_FLASH_MS - lit);
 }
 
 int effectsRunning() { return effects.shaking || effects.flashing || effects.scoreFlashing; }

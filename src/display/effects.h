@@ -57,9 +57,13 @@ void startAnswerFlash(const AnswerEntry* answers, const AnswerEntry* answer, int
 void startScoreFlash(Uint32 now);
 
 // The clock's face was lit (paintClock): a frame from CLOCK_FLASH_MS on,
-// or once the game is over, paints its own colours back. Resting frames
-// come often enough for that, so it does not count in effectsRunning.
+// or once the game is over, paints its own colours back. That one frame
+// is all it needs, so it does not count in effectsRunning.
 void startClockFlash(Uint32 now);
+
+// Milliseconds from `now` until the lit clock's frame is due (0: it is);
+// -1 while the clock is not lit.
+Sint32 clockFlashEndsIn(Uint32 now);
 
 // 1 while some effect of a guess still has frames to show.
 int effectsRunning();

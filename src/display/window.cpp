@@ -36,7 +36,7 @@ struct GameWindow {
     int beforeX = 0;
     int beforeY = 0;
     WindowSize beforeSize;
-    int fitChecks = 0;          // frames left to look at a new fit again
+    int fitChecks = 0;          // passes left to look at a new fit again
     bool wasMaximised = false;  // before full screen
 };
 
@@ -273,6 +273,8 @@ int onWindowEvent(const SDL_Event* event, SDL_Surface* screen) {
     return 1;
 }
 
+int windowFitPending() { return window.fitChecks > 0 ? 1 : 0; }
+
 void followScreen() {
     bool changed = xScreenChanged() == 1;
     if (!changed && window.fitChecks == 0) return;
@@ -302,7 +304,7 @@ void followScreen() {
                          window.usableY + (window.usable.h - fitted.h - frame.h) / 2 + corner.h);
     resizeWindow(v, shown, fitted);
     // A window manager may frame a window that filled the screen more
-    // thinly: the fit is looked at again over the next frames.
+    // thinly: the fit is looked at again over the next passes.
     if (changed) window.fitChecks = FIT_CHECKS;
 }
 

@@ -41,10 +41,15 @@ void closeWindow();
 // and the resize.
 int onWindowEvent(const SDL_Event* event, SDL_Surface* screen);
 
-// At each frame: when the screen's size or usable area changed, a window
-// that no longer fits, or whose size the player never chose, is fitted
-// to it again.
+// At each pass of the loop: when the screen's size or usable area changed,
+// a window that no longer fits, or whose size the player never chose, is
+// fitted to it again.
 void followScreen();
+
+// 1 while a new fit is being looked at again (a window manager may frame
+// the fitted window differently): the loop then looks soon, not only at
+// the clock's next second.
+int windowFitPending();
 
 // 1 while the game is shown full screen.
 int windowFullScreen();

@@ -33,6 +33,8 @@ void markAreaChanged(int x, int y, int w, int h) {
     changed.areas[changed.count++] = makeRect(x, y, w, h);
 }
 
+int screenChangesPending() { return changed.wholeScreen || changed.count > 0 ? 1 : 0; }
+
 void presentChanges(SDL_Surface* screen) {
     // Each way of showing keeps its own copy of the screen: after a change
     // of way, the new one's is stale everywhere.

@@ -13,6 +13,9 @@ void markScreenChanged();
 // One area changed (a tile moved or a panel face was repainted).
 void markAreaChanged(int x, int y, int w, int h);
 
+// 1 while some area waits to be shown: a frame would change the window.
+int screenChangesPending();
+
 // Shows the changed areas in the window and forgets them. A screen whose
 // window is really double-buffered is always flipped whole.
 void presentChanges(SDL_Surface* screen);

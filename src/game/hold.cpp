@@ -165,6 +165,14 @@ int32_t playedSeconds() {
     return static_cast<int32_t>((now - gameState.heldMs) / 1000 - gameState.startedAt);
 }
 
+int32_t msToNextSecond(int64_t nowMs) {
+    if (gameHeld()) return -1;
+    // The seconds turn where the time counted, less what was held, is whole.
+    int64_t intoSecond = (nowMs - gameState.heldMs) % 1000;
+    if (intoSecond < 0) intoSecond += 1000;
+    return static_cast<int32_t>(1000 - intoSecond);
+}
+
 void startHolds() {
     // Key presses then carry the character they type: '?' lies on another key
     // in every layout, and on a French keyboard the key of é reports the

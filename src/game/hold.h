@@ -53,6 +53,10 @@ void startGameClock();
 // held never counts.
 int32_t playedSeconds();
 
+// Milliseconds from `nowMs` (steadyMilliseconds()) until playedSeconds()
+// counts its next second, 1 to 1,000; -1 while the clock stands held.
+int32_t msToNextSecond(int64_t nowMs);
+
 // Once before the loop: asks SDL for the characters keys type ('?' lies on
 // another key in every layout), and opens help by itself when the player's
 // directory has no HELP_SEEN_FILE, which it then writes. Without a

@@ -17,31 +17,20 @@
 #include "game/rows.h"
 #include "game/setup.h"
 #include "game/state.h"
-
-FrameTimer frameTimer;
+#include "platform/steadyclock.h"
 
 namespace {
 
-// Arms the one-shot frame timer; its id stays empty when SDL could not.
-void armFrameTimer(Uint32 delay) {
-    frameTimer.delay = delay;
-    frameTimer.id = SDL_AddTimer(delay, frameTick, nullptr);
-    frameTimer.due = SDL_GetTicks() + delay;
-}
+// A second is shown a millisecond after it begins: the wait counts in SDL's
+// ticks, the game clock on the steady clock, and the two may stand a
+// millisecond apart; woken just before the second, a pass would find
+// nothing to show and wake again.
+constexpr Sint32 CLOCK_SLACK_MS = 1;
 
-// sdl12-compat keeps a record of every timer until it is removed, also of a
-// one-shot timer that has fired: without this, memory grows with every
-// frame. The classic SDL 1.2 has already dropped a fired one and ignores it.
-void removeFrameTimer() {
-    if (frameTimer.id != nullptr) SDL_RemoveTimer(frameTimer.id);
-    frameTimer.id = nullptr;
-}
+bool pictureMoves(Tile** tiles) { return tilesMoving(tiles) == 1 || effectsRunning() == 1; }
 
-// Nothing of the loop outlives it: no frame timer, no resting audio device.
-void leaveLoop() {
-    removeFrameTimer();
-    wakeAudio();
-}
+// Nothing of the loop outlives it: no resting audio device.
+void leaveLoop() { wakeAudio(); }
 
 void advanceClock() {
     // The last find ends the game once: the solve step halts the clock, and
@@ -68,17 +57,6 @@ void advanceClock() {
 }
 
 }  // namespace
-
-Uint32 frameTick(Uint32 interval, void*) {
-    SDL_Event event{};
-    event.type = SDL_USEREVENT;
-    event.user.code = 0;
-    event.user.data1 = nullptr;
-    event.user.data2 = nullptr;
-    // A full queue (128 events, which a burst of input can fill) refuses the
-    // frame; lost, it would end the timer chain and with it the work phase.
-    return SDL_PushEvent(&event) == 0 ? 0 : interval;
-}
 
 int runWorkPhase(AnswerEntry** answers, const WordTree* tree, SeedList* seeds,
                  SDL_Surface* screen, Tile** tiles) {
@@ -126,54 +104,92 @@ int runWorkPhase(AnswerEntry** answers, const WordTree* tree, SeedList* seeds,
     return gameState.quitRequested ? 1 : 0;
 }
 
+int showPass(SDL_Surface* screen, Tile** tiles, const AnswerEntry* answers, Uint32 now) {
+    bool drawn = pictureMoves(tiles) || screenChangesPending() == 1 || clockFlashEndsIn(now) == 0;
+    if (drawn) renderFrameWithEffects(screen, tiles, answers, gameState.tileSpeed, now);
+    restAudioWhenSilent();
+    return drawn ? 1 : 0;
+}
+
+Sint32 nextPassDelay(Tile** tiles, Uint32 now) {
+    if (pictureMoves(tiles)) return MOVING_FRAME_MS;
+    Sint32 delay = NOTHING_DUE;
+    auto sooner = [&delay](Sint32 due) {
+        if (due >= 0 && (delay == NOTHING_DUE || due < delay)) delay = due;
+    };
+    if (!gameState.clockHalted) {
+        // The clock showed its last second: the game ends in the next pass.
+        if (gameState.secondsElapsed >= GAME_SECONDS) return 0;
+        Sint32 second = msToNextSecond(steadyMilliseconds());
+        if (second >= 0) sooner(second + CLOCK_SLACK_MS);
+    }
+    sooner(clockFlashEndsIn(now));
+    if (audioResting() == 0) sooner(SOUND_END_LOOK_MS);
+    if (windowFitPending() == 1) sooner(FIT_LOOK_MS);
+    return delay;
+}
+
+void notePass(HeldBack* held, Uint32 now) {
+    if (!held->looking) return;
+    // The wake-up that began this pass pumped: a picture may have gone.
+    held->sentBy = now;
+    if (static_cast<Sint32>(now - held->lookAt) >= 0) held->looking = false;
+}
+
+void noteFrame(HeldBack* held, Uint32 now) {
+    if (held->framed && now - held->sentBy < static_cast<Uint32>(PRESENT_LOOK_MS)) {
+        held->looking = true;
+        held->lookAt = now + PRESENT_LOOK_MS;
+    }
+    held->framed = true;
+    held->sentBy = now;
+}
+
+Sint32 lookSooner(const HeldBack& held, Uint32 now, Sint32 delay) {
+    if (!held.looking) return delay;
+    Sint32 look = static_cast<Sint32>(held.lookAt - now);
+    if (look < 0) look = 0;
+    return delay == NOTHING_DUE || look < delay ? look : delay;
+}
+
 void runGameLoop(AnswerEntry** answers, const WordTree* tree, SeedList* seeds,
                  SDL_Surface* screen, Tile** tiles) {
-    armFrameTimer(FIRST_FRAME_MS);
+    HeldBack held;
     for (;;) {
-        int leave = runWorkPhase(answers, tree, seeds, screen, tiles);
-        SDL_Event event;
-        while (waitForEvent(&event, frameTimer.id != nullptr, frameTimer.due) == 1) {
-            if (event.type == SDL_USEREVENT) {
-                removeFrameTimer();
-                bool moving = tilesMoving(tiles) == 1 || effectsRunning() == 1;
-                renderFrameWithEffects(screen, tiles, *answers, gameState.tileSpeed,
-                                       SDL_GetTicks());
-                restAudioWhenSilent();
-                // Window: a screen that changed size refits the window.
-                followScreen();
-                armFrameTimer(moving ? MOVING_FRAME_MS : RESTING_FRAME_MS);
-                break;
-            }
-            // The close button, SIGTERM and SIGINT: main shuts down next.
-            if (event.type == SDL_QUIT) {
-                recordLeftGame(*answers);
-                leaveLoop();
-                return;
-            }
-            // The window lost its picture (uncovered, or shown again).
-            if (event.type == SDL_VIDEOEXPOSE || event.type == SDL_ACTIVEEVENT) markScreenChanged();
-            if (onWindowEvent(&event, screen) == 1 || holdTakesEvent(&event) == 1) {
-                // The window's keys and resizes, and all that help or a
-                // pause answers.
-            } else if (event.type == SDL_MOUSEBUTTONDOWN) {
-                // SDL 1.2 reports each wheel notch as a press of button 4 or
-                // 5: only the primary button presses a button or moves a tile.
-                if (event.button.button == SDL_BUTTON_LEFT) {
-                    onMouseDown(event.button.x, event.button.y, *answers, tiles);
-                }
-            } else if (event.type == SDL_KEYDOWN) {
-                onKeyPress(&event);
-            } else if (event.type == SDL_KEYUP) {
-                onKeyRelease(&event, *answers, tiles);
-            }
-            renderFrameWithEffects(screen, tiles, *answers, gameState.tileSpeed, SDL_GetTicks());
-            // A timer that could not be armed would stall the work phase:
-            // try again on every other event until one is.
-            if (frameTimer.id == nullptr) armFrameTimer(MOVING_FRAME_MS);
-        }
-        if (leave) {
+        if (runWorkPhase(answers, tree, seeds, screen, tiles) == 1) {
             leaveLoop();
             return;
+        }
+        // A screen that changed size refits the window.
+        followScreen();
+        Uint32 now = SDL_GetTicks();
+        notePass(&held, now);
+        if (showPass(screen, tiles, *answers, now) == 1) noteFrame(&held, now);
+        Sint32 delay = lookSooner(held, now, nextPassDelay(tiles, now));
+        SDL_Event event;
+        if (waitForEvent(&event, delay != NOTHING_DUE, now + static_cast<Uint32>(delay)) == 0)
+            continue;
+        // The close button, SIGTERM and SIGINT: main shuts down next.
+        if (event.type == SDL_QUIT) {
+            recordLeftGame(*answers);
+            leaveLoop();
+            return;
+        }
+        // The window lost its picture (uncovered, or shown again).
+        if (event.type == SDL_VIDEOEXPOSE || event.type == SDL_ACTIVEEVENT) markScreenChanged();
+        if (onWindowEvent(&event, screen) == 1 || holdTakesEvent(&event) == 1) {
+            // The window's keys and resizes, and all that help or a pause
+            // answers.
+        } else if (event.type == SDL_MOUSEBUTTONDOWN) {
+            // SDL 1.2 reports each wheel notch as a press of button 4 or
+            // 5: only the primary button presses a button or moves a tile.
+            if (event.button.button == SDL_BUTTON_LEFT) {
+                onMouseDown(event.button.x, event.button.y, *answers, tiles);
+            }
+        } else if (event.type == SDL_KEYDOWN) {
+            onKeyPress(&event);
+        } else if (event.type == SDL_KEYUP) {
+            onKeyRelease(&event, *answers, tiles);
         }
     }
 }

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <vector>
 
-#include "game/loop.h"
 #include "support/sdl_session.h"
 
 namespace {
@@ -58,17 +57,36 @@ TEST_F(EventWaitTest, QueuedEventsComeInTheirOrderWithoutWaiting) {
     }
 }
 
-// The timer's frame, pushed from its own thread into SDL 1.2's queue, ends
-// the wait: armed ahead, or fired before the wait began.
-TEST_F(EventWaitTest, TheArmedFrameEndsTheWait) {
-    for (Uint32 delay : {MOVING_FRAME_MS, RESTING_FRAME_MS, Uint32{0}}) {
-        SDL_TimerID timer = SDL_AddTimer(delay, frameTick, nullptr);
-        ASSERT_NE(timer, nullptr);
+// With nothing queued, a timed wait ends at its tick, not before, and
+// takes no event.
+TEST_F(EventWaitTest, ATimedWaitEndsAtItsTick) {
+    for (Uint32 delay : {Uint32{0}, Uint32{1}, Uint32{30}}) {
         Uint32 due = SDL_GetTicks() + delay;
-        if (delay == 0) SDL_Delay(MOVING_FRAME_MS);
         SDL_Event event{};
-        EXPECT_EQ(waitForEvent(&event, true, due), 1);
-        EXPECT_EQ(event.type, SDL_USEREVENT) << delay << " ms";
+        EXPECT_EQ(waitForEvent(&event, true, due), 0) << delay << " ms";
+        EXPECT_GE(static_cast<Sint32>(SDL_GetTicks() - due), 0) << delay << " ms";
+    }
+}
+
+Uint32 pushQuit(Uint32, void*) {
+    SDL_Event event{};
+    event.type = SDL_QUIT;
+    SDL_PushEvent(&event);
+    return 0;
+}
+
+// An event pushed from another thread into SDL 1.2's queue, which does not
+// wake SDL2, is still taken by a wait with nothing due, and by one due
+// far ahead: the wait looks into the queue now and then.
+TEST_F(EventWaitTest, AnEventPushedFromAnotherThreadEndsTheWait) {
+    for (bool timed : {false, true}) {
+        SDL_TimerID timer = SDL_AddTimer(50, pushQuit, nullptr);
+        ASSERT_NE(timer, nullptr);
+        Uint32 due = SDL_GetTicks() + 5 * QUEUE_LOOK_MS;
+        SDL_Event event{};
+        EXPECT_EQ(waitForEvent(&event, timed, due), 1);
+        EXPECT_EQ(event.type, SDL_QUIT);
+        EXPECT_LT(static_cast<Sint32>(SDL_GetTicks() - due), 0);
         SDL_RemoveTimer(timer);
     }
 }

@@ -14,6 +14,7 @@
 #include "display/glyphs.h"
 #include "display/overlay.h"
 #include "display/tiles.h"
+#include "env/audiorest.h"
 #include "env/buttons.h"
 #include "env/datadir.h"
 #include "game/input.h"
@@ -57,6 +58,8 @@ struct GameFixture : testing::Test {
     }
 
     void TearDown() override {
+        // A pass rests the audio device; closing a resting one would hang.
+        wakeAudio();
         freeTiles(&tiles);
         answerListFree(&answers);
         wordTreeFree(&tree);

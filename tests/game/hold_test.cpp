@@ -295,6 +295,29 @@ TEST_F(HoldTest, HeldTimeNeverCounts) {
     }
 }
 
+// The clock's next second, which the loop sleeps until, turns where the
+// time counted, held time taken off, is whole; held, none comes.
+TEST_F(HoldTest, TheNextSecondCountsHeldTime) {
+    const struct {
+        int64_t heldMs;
+        int64_t nowMs;
+        int32_t toNext;
+    } cases[] = {
+        {0, 5000, 1000}, {0, 5001, 999},    {0, 5999, 1},      {300, 5000, 300},
+        {300, 5299, 1},  {300, 5300, 1000}, {1700, 5000, 700}, {0, 0, 1000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.heldMs << " held, at " << c.nowMs);
+        gameState.heldMs = c.heldMs;
+        EXPECT_EQ(msToNextSecond(c.nowMs), c.toNext);
+    }
+    for (bool help : {true, false}) {
+        help ? openHelp() : pauseGame();
+        EXPECT_EQ(msToNextSecond(5000), -1) << (help ? "help" : "pause");
+        help ? closeHelp() : resumeGame();
+    }
+}
+
 // A game dealt while the clock is held starts with its clock held.
 TEST_F(HoldTest, AGameDealtWhileHeldStartsHeld) {
     pauseGame();

@@ -4,11 +4,14 @@
 #include <csignal>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "display/screen.h"
+#include "display/windowupdate.h"
 #include "env/audiorest.h"
 #include "game/game_fixture.h"
+#include "game/hold.h"
 #include "game/loop.h"
 #include "platform/steadyclock.h"
 #include "support/answers.h"
@@ -254,102 +257,217 @@ TEST_F(LoopTest, AQuitWaitingStopsTheSetUp) {
     }
 }
 
-TEST_F(LoopTest, FrameTickPostsOneUserEventWithoutRepeat) {
-    drainEvents();
-    EXPECT_EQ(frameTick(10, nullptr), 0u);
-    SDL_Event event;
-    ASSERT_EQ(SDL_PollEvent(&event), 1);
-    EXPECT_EQ(event.type, SDL_USEREVENT);
-    EXPECT_EQ(event.user.code, 0);
-    EXPECT_EQ(SDL_PollEvent(&event), 0);
+// The primary button pressed on the middle of a button.
+SDL_Event pressOn(ButtonIndex button) {
+    const ScreenPoint centre = areaCentre(DEFAULT_BUTTON_AREAS[button].area);
+    return mousePress(centre.x, centre.y, SDL_BUTTON_LEFT);
 }
 
-// Frames are paced by what the tiles did: 10 ms while some tile was away
-// from its destination before the frame (its last step included) or an
-// effect runs, 100 ms at rest, 20 ms before the very first frame.
-TEST_F(LoopTest, FrameDelayFollowsTheTiles) {
-    struct Case {
+// The tiles at rest in their slots and every change shown: the picture
+// is still.
+void settle(Tile** tiles, SDL_Surface* screen) {
+    for (Tile* tile = *tiles; tile != nullptr; tile = tile->next) {
+        tile->x = tile->destX;
+        tile->y = tile->destY;
+    }
+    endEffects();
+    renderFrame(screen, tiles, gameState.tileSpeed);
+}
+
+// A still picture is not drawn again, and the loop sleeps until the next
+// thing on screen is due: the clock's next second while it runs; nothing
+// at all when it stands (help, a pause, a game that is over) and the
+// audio device rests. Tiles and effects are shown in 10 ms frames; the lit
+// clock goes dark when its half second is over; once the time is up the
+// game ends in the very next pass; an awake audio device is looked at
+// until it can rest.
+TEST_F(LoopTest, APassIsDueOnlyWhenSomethingOnScreenIs) {
+    enum Holding { NONE, HELP, PAUSE, GAME_OVER };
+    const struct {
         const char* what;
-        int frames;         // frames the loop renders, each from a pushed frame event
-        int settle;         // frames rendered before, -1 for none
-        int nudge;          // pixels one tile is then moved from its destination
-        const char* typed;  // keys released before the frames
-        Uint32 expected;
+        Holding held;
+        int nudge;      // pixels one tile is moved from its destination
+        bool wrong;     // a wrong guess shakes the answer row
+        int litMsAgo;   // the clock's face lit this long ago; -1 not lit
+        bool sounding;  // an effect plays, the audio device awake
+        Sint32 least;   // the delay to the next pass
+        Sint32 most;
+        int draws;  // whether that pass draws a frame; -1: the work phase tells
+    } cases[] = {
+        {"at rest, the clock running", NONE, 0, false, -1, false, 1, 1001, -1},
+        {"help shown", HELP, 0, false, -1, false, NOTHING_DUE, NOTHING_DUE, 0},
+        {"paused", PAUSE, 0, false, -1, false, NOTHING_DUE, NOTHING_DUE, 0},
+        {"the game over", GAME_OVER, 0, false, -1, false, NOTHING_DUE, NOTHING_DUE, 0},
+        {"a tile on its last step", GAME_OVER, 1, false, -1, false, MOVING_FRAME_MS,
+         MOVING_FRAME_MS, 1},
+        {"a wrong guess shaking", NONE, 0, true, -1, false, MOVING_FRAME_MS, MOVING_FRAME_MS, 1},
+        {"the clock lit, help shown", HELP, 0, false, 200, false, 300, 300, 1},
+        {"the clock lit as the game ends", GAME_OVER, 0, false, 200, false, 0, 0, 1},
+        {"the clock lit long enough", HELP, 0, false, 600, false, 0, 0, 1},
+        {"an effect sounding", GAME_OVER, 0, false, -1, true, SOUND_END_LOOK_MS, SOUND_END_LOOK_MS,
+         0},
     };
-    const Case cases[] = {
-        {"the first frame", 0, -1, 0, "", FIRST_FRAME_MS},
-        {"tiles flying in", 1, -1, 0, "", MOVING_FRAME_MS},
-        {"one tile on its last step", 1, 80, 1, "", MOVING_FRAME_MS},
-        {"all tiles at rest", 1, 80, 0, "", RESTING_FRAME_MS},
-        {"a wrong guess shaking", 1, 80, 0, "\n", MOVING_FRAME_MS},
-    };
-    for (const Case& c : cases) {
-        for (int frame = 0; frame < c.settle; ++frame)
-            renderFrame(video.screen, &tiles, gameState.tileSpeed);
-        if (c.settle >= 0) {
-            ASSERT_EQ(tilesMoving(&tiles), 0) << c.what;
-        }
-        tiles->x -= c.nudge;
-        endEffects();
-        type(c.typed);
-        drainEvents();
-        for (int frame = 0; frame < c.frames; ++frame) pushEvent(SDL_USEREVENT);
-        pushEvent(SDL_QUIT);
-        runGameLoop(&answers, &tree, &seeds, video.screen, &tiles);
-        EXPECT_EQ(frameTimer.delay, c.expected) << c.what;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         gameState.newGameRequested = 1;
         work();
+        if (c.held == GAME_OVER) gameState.solveRequested = 1;
+        if (c.held == HELP) openHelp();
+        if (c.held == PAUSE) pauseGame();
+        work();
+        settle(&tiles, video.screen);
+        stopAllSounds();
+        restAudioWhenSilent();
+        ASSERT_EQ(showPass(video.screen, &tiles, answers, SDL_GetTicks()), 0)
+            << "a still picture was drawn";
+        tiles->x -= c.nudge;
+        Uint32 now = SDL_GetTicks();
+        if (c.wrong) startShake(now);
+        if (c.litMsAgo >= 0) startClockFlash(now - static_cast<Uint32>(c.litMsAgo));
+        if (c.sounding) {
+            playSound(SOUND_CLEAR);
+            ASSERT_EQ(audioResting(), 0);
+        }
+        Sint32 delay = nextPassDelay(&tiles, now);
+        EXPECT_GE(delay, c.least);
+        EXPECT_LE(delay, c.most);
+        if (c.draws >= 0) {
+            Uint32 due = now + static_cast<Uint32>(delay == NOTHING_DUE ? 5000 : delay);
+            EXPECT_EQ(showPass(video.screen, &tiles, answers, due), c.draws)
+                << "the pass that was due drew no frame, or one was drawn for nothing";
+        }
+        endEffects();
+        stopAllSounds();
+        closeHelp();
+        resumeGame();
     }
+    // The clock showed its last second: the game ends in the next pass.
+    gameState.newGameRequested = 1;
+    work();
+    settle(&tiles, video.screen);
+    gameState.secondsElapsed = GAME_SECONDS;
+    EXPECT_EQ(nextPassDelay(&tiles, SDL_GetTicks()), 0);
 }
 
-// SDL's event queue holds 128 events, which a burst of X input can fill.
-// A frame that fires then is not lost: it arrives once there is room.
-TEST_F(LoopTest, FrameFiringIntoAFullQueueArrivesLater) {
-    drainEvents();
-    SDL_Event filler{};
-    filler.type = SDL_MOUSEMOTION;
-    int queued = 0;
-    while (SDL_PushEvent(&filler) == 0 && queued < 1000) ++queued;
-    ASSERT_LT(queued, 1000);
-    SDL_TimerID timer = SDL_AddTimer(MOVING_FRAME_MS, frameTick, nullptr);
-    ASSERT_NE(timer, nullptr);
-    SDL_Delay(5 * MOVING_FRAME_MS);  // fired, and found the queue full
-
+// Each flying tile is shown in 10 ms frames until the last lands, and the
+// picture is still from then on.
+TEST_F(LoopTest, TilesFlyInTenMillisecondFrames) {
+    endEffects();
+    Uint32 now = SDL_GetTicks();
     int frames = 0;
-    int others = 0;
-    SDL_Event event;
-    for (Uint32 until = SDL_GetTicks() + 2000; frames == 0 && SDL_GetTicks() < until;
-         SDL_Delay(1)) {
-        while (SDL_PollEvent(&event) == 1) (event.type == SDL_USEREVENT ? frames : others) += 1;
+    while (tilesMoving(&tiles) == 1 && frames < 200) {
+        ASSERT_EQ(showPass(video.screen, &tiles, answers, now), 1);
+        ++frames;
+        Sint32 delay = nextPassDelay(&tiles, now);
+        if (tilesMoving(&tiles) == 1) {
+            ASSERT_EQ(delay, MOVING_FRAME_MS);
+        }
+        now += static_cast<Uint32>(delay);
     }
-    SDL_RemoveTimer(timer);
-    EXPECT_EQ(frames, 1);
-    EXPECT_EQ(others, queued);
+    EXPECT_GT(frames, 1);
+    EXPECT_EQ(tilesMoving(&tiles), 0);
+    expectTilesMatchRows(tiles);
+    EXPECT_NE(nextPassDelay(&tiles, now), MOVING_FRAME_MS);
+    EXPECT_EQ(showPass(video.screen, &tiles, answers, now), 0);
 }
 
-// Leaving, by the close event or the quit button, takes the frame timer
-// along: nothing fires into whatever runs next. A frame with nothing
-// playing rests the audio device, and leaving wakes it, which closing it
-// needs.
-TEST_F(LoopTest, LeavingRemovesTheFrameTimer) {
+// sdl12-compat holds back a frame that comes within a refresh of the last
+// picture it sent, until a pump after that: such a frame gets a look into
+// the queue, which pumps, once the refresh is surely over, also when that
+// picture went out late, at a wake-up after its frame. A frame after a
+// still spell needs none.
+TEST(HeldBackTest, AFrameThatMayBeHeldBackGetsALook) {
+    const struct {
+        const char* what;
+        std::vector<std::pair<Uint32, bool>> passes;  // when, and whether it drew
+        Sint32 look;  // from the last pass to the look, or NOTHING_DUE
+    } cases[] = {
+        {"the first frame", {{0, true}}, NOTHING_DUE},
+        {"a frame a second after the last", {{0, true}, {1000, true}}, NOTHING_DUE},
+        {"the last frame of a move", {{0, true}, {10, true}}, PRESENT_LOOK_MS},
+        {"input in between draws nothing", {{0, true}, {10, true}, {15, false}}, 15},
+        {"the look done", {{0, true}, {10, true}, {30, false}}, NOTHING_DUE},
+        {"a frame soon after a late look", {{0, true}, {10, true}, {45, false}, {50, true}},
+         PRESENT_LOOK_MS},
+        {"a frame long after the look", {{0, true}, {10, true}, {30, false}, {60, true}},
+         NOTHING_DUE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        HeldBack held;
+        Uint32 now = 0;
+        for (const auto& [at, drew] : c.passes) {
+            now = at;
+            notePass(&held, now);
+            if (drew) noteFrame(&held, now);
+        }
+        EXPECT_EQ(lookSooner(held, now, NOTHING_DUE), c.look);
+        EXPECT_EQ(lookSooner(held, now, 5), c.look == NOTHING_DUE || c.look > 5 ? 5 : c.look);
+    }
+}
+
+// Every input is answered in a pass of its own, before the next event is
+// taken: what it asks for is done and shown, with no frame tick waited
+// for. The Quit button behind each is taken only after (a close event
+// would stop the new game's set-up).
+TEST_F(LoopTest, EachInputIsAnsweredAtOnce) {
+    const struct {
+        const char* what;
+        const char* down;  // letters typed before
+        std::vector<SDL_Event> events;
+    } cases[] = {
+        {"a letter", "", typedKeys("p")},
+        {"Return", "tap", typedKeys("\n")},
+        {"Clear (Escape)", "tap", {keyRelease(SDLK_ESCAPE)}},
+        {"Shuffle (Space)", "", typedKeys(" ")},
+        {"Solve", "", {pressOn(BUTTON_SOLVE)}},
+        {"New", "tap", {pressOn(BUTTON_NEW)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        gameState.newGameRequested = 1;
+        work();
+        type(c.down);
+        settle(&tiles, video.screen);
+        const std::string shuffleRow = gameState.shuffleRow;
+        const std::string answerRow = gameState.answerRow;
+        drainEvents();
+        for (SDL_Event event : c.events) ASSERT_EQ(SDL_PushEvent(&event), 0);
+        SDL_Event quit = pressOn(BUTTON_QUIT);
+        ASSERT_EQ(SDL_PushEvent(&quit), 0);
+        runGameLoop(&answers, &tree, &seeds, video.screen, &tiles);
+        gameState.quitRequested = 0;
+        EXPECT_EQ(gameState.solveRequested + gameState.redrawAnswers + gameState.newGameRequested +
+                      gameState.shuffleRequested + gameState.clearRequested,
+                  0)
+            << "asked for, and left for a later pass";
+        EXPECT_EQ(screenChangesPending(), 0) << "changed, and not shown";
+        EXPECT_TRUE(gameState.shuffleRow != shuffleRow || gameState.answerRow != answerRow ||
+                    gameState.inputLocked == 1 || tilesMoving(&tiles) == 1)
+            << "nothing happened";
+        expectTilesMatchRows(tiles);
+    }
+}
+
+// Leaving, by the close event or the quit button, wakes the audio device
+// that rested, which closing it needs, and leaves nothing behind to fire
+// into whatever runs next. The quit button leaves in the pass it asks.
+TEST_F(LoopTest, LeavingWakesTheAudioAndLeavesNothingBehind) {
     for (bool byQuitButton : {false, true}) {
+        SCOPED_TRACE(byQuitButton ? "quit button" : "close event");
         drainEvents();
         stopAllSounds();
-        pushEvent(SDL_USEREVENT);
         if (byQuitButton) {
-            gameState.quitRequested = 1;
-        } else {
-            pushEvent(SDL_QUIT);
+            SDL_Event quit = pressOn(BUTTON_QUIT);
+            ASSERT_EQ(SDL_PushEvent(&quit), 0);
         }
+        pushEvent(SDL_QUIT);
         runGameLoop(&answers, &tree, &seeds, video.screen, &tiles);
-        EXPECT_EQ(frameTimer.id, nullptr);
-        EXPECT_EQ(audioResting(), 0) << (byQuitButton ? "quit button" : "close event");
-        wakeAudio();
-        SDL_Delay(RESTING_FRAME_MS + FIRST_FRAME_MS);
+        EXPECT_EQ(audioResting(), 0);
         SDL_Event event;
-        int frames = 0;
-        while (SDL_PollEvent(&event) == 1) frames += event.type == SDL_USEREVENT;
-        EXPECT_EQ(frames, 0) << (byQuitButton ? "quit button" : "close event");
+        int left = 0;
+        while (SDL_PollEvent(&event) == 1) left += event.type == SDL_QUIT ? 0 : 1;
+        EXPECT_EQ(left, 0);
         gameState.quitRequested = 0;
     }
 }
@@ -362,14 +480,12 @@ struct Script {
     void key(const char* keys) {
         for (const SDL_Event& event : typedKeys(keys)) events.push_back(event);
     }
-    void click(ButtonIndex button) {
-        const ScreenPoint centre = areaCentre(DEFAULT_BUTTON_AREAS[button].area);
-        events.push_back(mousePress(centre.x, centre.y, SDL_BUTTON_LEFT));
-    }
+    void click(ButtonIndex button) { events.push_back(pressOn(button)); }
 };
 
-// Longer than the resting frame interval, so a work phase runs between
-// any two scripted events.
+// Pushed from the timer's thread, the events come in at the loop's next
+// look into the queue (the clock's next second at the latest), each
+// answered in a pass of its own.
 constexpr Uint32 SCRIPT_STEP_MS = 130;
 
 Uint32 pushNextEvent(Uint32 interval, void* param) {
@@ -418,7 +534,6 @@ TEST_F(LoopTest, OnlyThePrimaryButtonActs) {
         SDL_Event onTile = mousePress(tiles->x + 5, tiles->y + 5, button);
         SDL_PushEvent(&onTile);
     }
-    pushEvent(SDL_USEREVENT);
     pushEvent(SDL_QUIT);
     runGameLoop(&answers, &tree, &seeds, video.screen, &tiles);
     EXPECT_EQ(gameState.quitRequested, 0);
@@ -436,13 +551,15 @@ TEST_F(LoopTest, OnlyThePrimaryButtonActs) {
     gameState.quitRequested = 0;
 }
 
+// The loop's first pass shows the game at once; the close event behind it
+// returns without another frame.
 TEST_F(LoopTest, CloseEventReturnsAtOnceWithoutAFrame) {
+    settle(&tiles, video.screen);
+    tiles->y = tiles->destY - 5 * gameState.tileSpeed;
+    drainEvents();
     pushEvent(SDL_QUIT);
-    int x = tiles->x;
-    int y = tiles->y;
     runGameLoop(&answers, &tree, &seeds, video.screen, &tiles);
-    EXPECT_EQ(tiles->x, x);
-    EXPECT_EQ(tiles->y, y);
+    EXPECT_EQ(tiles->y, tiles->destY - 4 * gameState.tileSpeed);
 }
 
 TEST(SeedBoundDeathTest, ListWithoutAPlayableSeedStopsWithAMessage) {

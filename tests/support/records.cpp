@@ -12,7 +12,6 @@
 #include "env/sounds.h"
 #include "game/input.h"
 #include "game/hold.h"
-#include "game/loop.h"
 #include "game/state.h"
 
 namespace {
@@ -83,7 +82,6 @@ struct Records {
     SDL_Surface* letterBank;
     SDL_Surface* smallLetterBank;
     SDL_Surface* numberBank;
-    FrameTimer frameTimer;
     Effects effects;
     KeyPresses keyPresses;
     Hold hold;
@@ -99,7 +97,6 @@ Records takeRecords() {
     r.letterBank = letterBank;
     r.smallLetterBank = smallLetterBank;
     r.numberBank = numberBank;
-    r.frameTimer = frameTimer;
     memcpy(&r.effects, &effects, sizeof r.effects);
     r.keyPresses = keyPresses;
     memcpy(&r.hold, &hold, sizeof r.hold);
@@ -115,7 +112,6 @@ void putBack(const Records& r) {
     letterBank = r.letterBank;
     smallLetterBank = r.smallLetterBank;
     numberBank = r.numberBank;
-    frameTimer = r.frameTimer;
     memcpy(&effects, &r.effects, sizeof effects);
     keyPresses = r.keyPresses;
     memcpy(&hold, &r.hold, sizeof hold);
@@ -154,9 +150,6 @@ std::string changedRecords(const Records& before, const Records& after) {
     note(before.letterBank == after.letterBank, "letterBank");
     note(before.smallLetterBank == after.smallLetterBank, "smallLetterBank");
     note(before.numberBank == after.numberBank, "numberBank");
-    note(before.frameTimer.id == after.frameTimer.id &&
-             before.frameTimer.delay == after.frameTimer.delay,
-         "frameTimer");
     note(memcmp(&before.effects, &after.effects, sizeof(Effects)) == 0, "effects");
     note(memcmp(&before.keyPresses, &after.keyPresses, sizeof(KeyPresses)) == 0, "keyPresses");
     note(memcmp(&before.hold, &after.hold, sizeof(Hold)) == 0, "hold");

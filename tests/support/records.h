@@ -13,7 +13,6 @@
 #include "env/sounds.h"
 #include "game/input.h"
 #include "game/hold.h"
-#include "game/loop.h"
 #include "game/state.h"
 
 // Saves a record when made and puts it back when it goes: a fixture member
@@ -42,7 +41,6 @@ struct KeepAllRecords {
     KeepRecord<SDL_Surface*> letters{letterBank};
     KeepRecord<SDL_Surface*> smallLetters{smallLetterBank};
     KeepRecord<SDL_Surface*> numbers{numberBank};
-    KeepRecord<FrameTimer> timer{frameTimer};
     KeepRecord<Effects> shownEffects{effects};
     KeepRecord<KeyPresses> keys{keyPresses};
     KeepRecord<Hold> held{hold};
