@@ -23,6 +23,7 @@ bool load(Sdl2Video* v) {
            find("SDL_GetWindowPixelFormat", &v->getWindowPixelFormat) &&
            find("SDL_GetRenderer", &v->getRenderer) &&
            find("SDL_GetRendererOutputSize", &v->getRendererOutputSize) &&
+           find("SDL_GetRendererInfo", &v->getRendererInfo) &&
            find("SDL_CreateTexture", &v->createTexture) &&
            find("SDL_DestroyTexture", &v->destroyTexture) &&
            find("SDL_UpdateTexture", &v->updateTexture) &&

@@ -21,6 +21,17 @@ constexpr int SDL2_TEXTUREACCESS_STREAMING = 1;
 constexpr int SDL2_TEXTUREACCESS_TARGET = 2;
 constexpr int SDL2_SCALEMODE_NEAREST = 0;
 constexpr int SDL2_SCALEMODE_LINEAR = 1;
+constexpr Uint32 SDL2_RENDERER_SOFTWARE = 0x00000001;
+
+// SDL2's SDL_RendererInfo, as laid out there.
+struct Sdl2RendererInfo {
+    const char* name;
+    Uint32 flags;
+    Uint32 textureFormatCount;
+    Uint32 textureFormats[16];
+    int maxTextureWidth;
+    int maxTextureHeight;
+};
 
 struct Sdl2Video {
     int (*getDisplayUsableBounds)(int display, Sdl2Rect* rect);
@@ -35,6 +46,7 @@ struct Sdl2Video {
     Uint32 (*getWindowPixelFormat)(SDL_Window*);
     SDL_Renderer* (*getRenderer)(SDL_Window*);
     int (*getRendererOutputSize)(SDL_Renderer*, int* w, int* h);
+    int (*getRendererInfo)(SDL_Renderer*, Sdl2RendererInfo* info);
     SDL_Texture* (*createTexture)(SDL_Renderer*, Uint32 format, int access, int w, int h);
     void (*destroyTexture)(SDL_Texture*);
     int (*updateTexture)(SDL_Texture*, const Sdl2Rect* rect, const void* pixels, int pitch);

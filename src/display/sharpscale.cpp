@@ -10,12 +10,17 @@ namespace {
 // Within this of a whole number, the scale is whole: nearest-neighbour is
 // exact there.
 constexpr double WHOLE_SCALE_SLACK = 0.001;
+// Screen pixels drawn again around a changed area, so that the smoothing
+// at the area's edge blends the same pixels a whole redraw would.
+constexpr int AREA_MARGIN = 2;
 
 struct SharpScale {
     SDL_Renderer* renderer = nullptr;  // the one the textures belong to
     SDL_Texture* screen = nullptr;     // the 800 x 600 screen as it is
     SDL_Texture* enlarged = nullptr;   // it at `factor`, square pixels
     int factor = 0;
+    int shownW = 0;  // the window's size at the last whole redraw
+    int shownH = 0;
 };
 
 SharpScale sharp;
@@ -69,6 +74,45 @@ void enlarge(const Sdl2Video* v, SDL_Surface* screen, const Sdl2Rect& area) {
     v->renderCopy(sharp.renderer, sharp.screen, &area, &large);
 }
 
+// The software renderer draws into the window's own picture, which keeps
+// what was drawn between presents; the others may lose it at each.
+bool keepsPicture(const Sdl2Video* v, SDL_Renderer* renderer) {
+    Sdl2RendererInfo info{};
+    return v->getRendererInfo(renderer, &info) == 0 && (info.flags & SDL2_RENDERER_SOFTWARE) != 0;
+}
+
+// The smallest step of screen pixels, up to 8, that the scale maps to a
+// whole number of window pixels (2 at 1.5); 0 when none does.
+int wholeStep(double scale) {
+    for (int step = 1; step <= 8; ++step) {
+        const double shown = step * scale;
+        if (std::fabs(shown - std::round(shown)) < 1e-6) return step;
+    }
+    return 0;
+}
+
+// From `from` down, or up to `to`, to a multiple of `step`, within the screen.
+int stepDown(int from, int step) { return from > 0 ? from / step * step : 0; }
+int stepUp(int to, int step, int limit) {
+    const int up = (to + step - 1) / step * step;
+    return up < limit ? up : limit;
+}
+
+// Smooths one area of the enlarged picture down into the window. The area
+// grows by a margin and out to window pixel boundaries, so that each
+// window pixel is blended from the same screen pixels as in a whole
+// redraw and nothing shifts by part of a pixel.
+void shrink(const Sdl2Video* v, const SDL_Rect& area, int step) {
+    const int x = stepDown(area.x - AREA_MARGIN, step);
+    const int y = stepDown(area.y - AREA_MARGIN, step);
+    const int right = stepUp(area.x + area.w + AREA_MARGIN, step, SCREEN_W);
+    const int bottom = stepUp(area.y + area.h + AREA_MARGIN, step, SCREEN_H);
+    const Sdl2Rect shown{x, y, right - x, bottom - y};
+    const Sdl2Rect large{x * sharp.factor, y * sharp.factor, shown.w * sharp.factor,
+                         shown.h * sharp.factor};
+    v->renderCopy(sharp.renderer, sharp.enlarged, &large, &shown);
+}
+
 }  // namespace
 
 double shownScale() {
@@ -107,9 +151,23 @@ void presentSharp(SDL_Surface* screen, const SDL_Rect* areas, int count) {
     v->setRenderTarget(renderer, nullptr);
     // The renderer keeps the screen's logical size: the enlarged picture
     // goes where sdl12-compat puts its own, the bars stay black, and the
-    // mouse is mapped back to screen pixels as before.
-    v->renderClear(renderer);
-    v->renderCopy(renderer, sharp.enlarged, nullptr, nullptr);
+    // mouse is mapped back to screen pixels as before. Smoothing the whole
+    // window down is most of a present's cost, so where the window keeps
+    // its picture only the changed areas are drawn again: at rest, the
+    // clock's face once a second.
+    int w = 0;
+    int h = 0;
+    v->getRendererOutputSize(renderer, &w, &h);
+    const int step = wholeStep(shownScale());
+    if (areas == nullptr || fresh || w != sharp.shownW || h != sharp.shownH || step == 0 ||
+        !keepsPicture(v, renderer)) {
+        v->renderClear(renderer);
+        v->renderCopy(renderer, sharp.enlarged, nullptr, nullptr);
+        sharp.shownW = w;
+        sharp.shownH = h;
+    } else {
+        for (int i = 0; i < count; ++i) shrink(v, areas[i], step);
+    }
     v->renderPresent(renderer);
 }
 

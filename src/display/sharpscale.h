@@ -19,7 +19,9 @@ double shownScale();
 int sharpScaleNeeded();
 
 // Shows the screen's changed areas (all of it when `areas` is null) in the
-// window at its scale; the window is redrawn whole each time.
+// window at its scale: only those areas where the renderer keeps the
+// window's picture between presents (the software one) and the window's
+// size has not changed, else the whole window.
 void presentSharp(SDL_Surface* screen, const SDL_Rect* areas, int count);
 
 // Frees the textures (at shutdown, before SDL goes).

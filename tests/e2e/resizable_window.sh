@@ -83,6 +83,27 @@ setScreen 1920x1080
 launchGame "$work/run" t
 awaitSize 1200x900 "first start on 1920x1080"
 
+# At 1.5 each second's clock is drawn into the window alone; the picture
+# it leaves is the one a whole redraw (a resize away and back) draws.
+sameAsWhole=
+for _ in 1 2 3; do
+    shot before-tick
+    for _ in $(seq 30); do
+        shot ticked
+        (($(differs before-tick ticked 1200x900+0+0) > 0)) && break
+        sleep 0.05
+    done
+    xdotool windowsize "$window" 1000 750
+    awaitSize 1000x750 "resized away"
+    xdotool windowsize "$window" 1200 900
+    awaitSize 1200x900 "resized back"
+    sleep 0.2
+    shot whole
+    # Within one second unless the clock moved on meanwhile: then again.
+    (($(differs ticked whole 1200x900+0+0) == 0)) && { sameAsWhole=1; break; }
+done
+[[ -n $sameAsWhole ]] || fail "the clock's second drawn alone differs from the whole picture redrawn"
+
 # Dragged to another shape: bars above and below.
 xdotool windowsize "$window" 1000 900
 awaitSize 1000x900 "resized"
