@@ -16,7 +16,9 @@ player types Spanish without them.
 """
 
 import collections
+import os
 import re
+import subprocess
 
 import affixes
 import sources
@@ -39,6 +41,29 @@ WRITTEN = ("@zxcvbn-ts/language-es-es", "4.1.2", "src/wikipedia.json",
 # known, while the other words down there are mostly names and forms.
 WORD_RANK = 25000
 COPYRIGHT = "/usr/share/doc/hunspell-es/copyright"
+# The thesaurus of the same LibreOffice dictionaries (mythes-es): the
+# lemmas it explains are words an adult knows, rare ones among them, and
+# with the ranked lists it finds everyday words that films seldom say.
+THESAURUS = "/usr/share/mythes/th_es_ES_v2.dat"
+# The Spanish analyser of Apertium's English-Spanish translator
+# (apertium-eng-spa), read with lttoolbox's lt-proc: the lemmas it knows
+# are the words a translator of everyday texts needs, without the rare,
+# archaic and regional entries of a full dictionary ("anca", "tasca" and
+# "viruta", not "ababol", "upar" or "alfoz").
+ANALYSER = "/usr/share/apertium/apertium-eng-spa/spa-eng.automorf.bin"
+LT_PROC = "/usr/bin/lt-proc"
+# Its tags of a noun or an adjective, and of a verb.
+NOUN_TAGS = ("<n>", "<adj>")
+VERB_TAGS = ("<vblex>",)
+# A lemma of the thesaurus that the ranked lists show is known too
+# ("copla", "estepa"; a noun in any form, "vitrales"), when it has at
+# least this many letters: the shorter ones listed are mostly English
+# words, names and abbreviations spelt like a rare noun ("dean", "lar",
+# "opa").
+LISTED_LEMMA = 5
+# Answers of up to this many letters may come from that wider source; a
+# seven-letter word is a seed and stays among the words people use.
+WIDE_LETTERS = 6
 
 
 # The suffix flags of hunspell-es that conjugate a verb (the regular and
@@ -65,6 +90,43 @@ NO_PLURAL = {"nadie", "alguien", "dos", "tres", "seis", "diez"}
 # which is "that"), without its plural.
 LETTER_NAMES = {"efe", "ele", "eme", "ene", "eñe", "ere", "erre", "ese", "uve", "hache",
                 "jota", "zeta", "equis", "eta", "iota", "rho", "tau", "psi", "ji", "fi"}
+
+
+def thesaurus_lemmas(path=THESAURUS):
+    """The one-word lower-case headwords of a MyThes thesaurus: each is a
+    line "word|n" followed by its n lines of synonyms."""
+    lemmas = set()
+    with open(path, "rb") as stream:
+        encoding = stream.readline().decode("ascii").strip()
+        lines = stream.read().decode(encoding).split("\n")
+    at = 0
+    while at < len(lines):
+        head, _, count = lines[at].partition("|")
+        if head.isalpha() and head.islower():
+            lemmas.add(head)
+        at += 1 + (int(count) if count.isdigit() else 0)
+    return lemmas
+
+
+def analyses(words):
+    """{word: [analysis]} of the analyser, an analysis "lemma<tag>...":
+    each line of lt-proc's output is "^word/analysis/...$", or "^word/*word$"
+    for a word it does not know."""
+    result = subprocess.run([LT_PROC, "-a", ANALYSER], check=True, capture_output=True,
+                            input="".join(w + "\n" for w in sorted(words)),
+                            text=True, encoding="utf-8", env=dict(os.environ, LC_ALL="C.UTF-8"))
+    found = {}
+    for line in result.stdout.splitlines():
+        word, *read = line.strip().strip("^$").split("/")
+        found[word] = [a for a in read if not a.startswith("*")]
+    return found
+
+
+def analysed_lemmas(words, tags):
+    """The words that the analyser reads as a lemma of that spelling with
+    one of `tags`."""
+    return {word for word, read in analyses(words).items()
+            if any(a.startswith(word + tag) for a in read for tag in tags)}
 
 
 def is_noun(flags):
@@ -94,10 +156,11 @@ def noun_forms(stem, made):
     return {f for f in made if f != stem + "es"} if invariable(stem) else made
 
 
-def families(dictionaries):
+def families(dictionaries, feminines=None):
     """(lemma, forms, is_verb) of each lower-case entry of the dictionaries
     that conjugates as a verb or inflects as a noun; an entry that does
-    both ("cantar") gives a family of each."""
+    both ("cantar") gives a family of each. The feminines that the flag G
+    gives the nouns, and their plurals, are added to `feminines`."""
     found = []
     for dictionary in dictionaries:
         rules = affixes.read_rules(dictionary + ".aff")
@@ -108,6 +171,9 @@ def families(dictionaries):
                 made = affixes.forms(stem, flags, rules, wanted)
                 if not is_verb:
                     made = noun_forms(stem, made)
+                    if feminines is not None:
+                        feminine = affixes.forms(stem, flags, rules, "G")
+                        feminines |= made & (feminine | {f + "s" for f in feminine})
                 if not made:
                     continue
                 if not is_verb and stem in LETTER_NAMES:
@@ -173,10 +239,55 @@ def spoken_forms(lemma, forms, ranks, frequent_rank):
     best = min((ranks[f] for f in forms if f in ranks), default=None)
     if best is None:
         return set()
+    return usual_forms(lemma, forms, best < frequent_rank)
+
+
+def usual_forms(lemma, forms, with_past):
+    """The forms of a verb without the future subjunctive, the forms of
+    "vos" and the infinitive or gerund with "se" joined; the past
+    subjunctive only `with_past`."""
     past, future = subjunctive_forms(forms)
     kept = {f for f in forms - future - voseo_forms(lemma)
             if not (f.endswith("se") and (f[:-2] == lemma or f.endswith("ndose")))}
-    return kept if best < frequent_rank else kept - past
+    return kept if with_past else kept - past
+
+
+def rare_imperative(lemma, ranks):
+    """The imperative of "vosotros" of a verb, unless the verb is said
+    often or films say it ("bebed", "abrazad"; not "valed", nor "lloved" of
+    a weather verb)."""
+    imperative = lemma[:-1] + "d"
+    if imperative not in ranks and ranks.get(lemma, PAST_RANK) >= PAST_RANK:
+        return {imperative}
+    return set()
+
+
+def short_answers(found, dropped, said_verbs, ranks, listed):
+    """The words shorter than a seed that a wider source gives: every form
+    of a noun or adjective that the analyser knows ("nácar", "anca"), the
+    usual forms of a verb it knows ("apear") without those of "vosotros",
+    and the past subjunctive of the verbs films say ("pegase")."""
+    lemmas = {lemma for lemma, forms, is_verb in found}
+    # A verb must be known as a verb: "angular" the adjective is no sign
+    # of the verb "angular".
+    known = {(lemma, False) for lemma in analysed_lemmas(lemmas, NOUN_TAGS)}
+    known |= {(lemma, True) for lemma in analysed_lemmas(lemmas, VERB_TAGS)}
+    thesaurus = thesaurus_lemmas()
+    known |= {(lemma, is_verb) for lemma, forms, is_verb in found
+              if lemma in thesaurus and len(lemma) >= LISTED_LEMMA
+              and (lemma in listed or not is_verb and forms & listed)}
+    wide = set()
+    for lemma, forms, is_verb in found:
+        if spoken.plain_letters(lemma) in dropped:
+            continue
+        if is_verb and lemma in said_verbs:
+            wide |= usual_forms(lemma, forms, True) - rare_imperative(lemma, ranks)
+        elif is_verb and (lemma, True) in known:
+            made = usual_forms(lemma, forms, False) - rare_imperative(lemma, ranks)
+            wide |= {f for f in made if not f.endswith("is")}
+        elif (lemma, False) in known and not is_verb:
+            wide |= forms
+    return {w for w in wide if len(w) <= WIDE_LETTERS}
 
 
 def used_seeds():
@@ -201,7 +312,18 @@ def words():
     ranks = spoken.read_ranks(RANKS, fold=str.lower)
     added = spellchecked.read_word_file("add-%s.txt" % CODE)
     dropped = spellchecked.read_word_file("drop-%s.txt" % CODE)
-    found = families(DICTIONARIES)
+    feminines = set()
+    found = families(DICTIONARIES, feminines)
+    # hunspell-es gives many a noun in -o a feminine that no one says
+    # ("carra" of carro, "mura" of muro) beside those of adjectives ("cauta",
+    # "necia"): the feminine of a word the analyser knows as a noun only
+    # stays when the ranked lists show it or the analyser knows it too.
+    listed = set(ranks) | set(spoken.read_ranks(WRITTEN, fold=str.lower))
+    unknown = {f for f, read in analyses(feminines - listed).items() if not read}
+    holding = {lemma for lemma, forms, is_verb in found if not is_verb and forms & unknown}
+    nouns_only = analysed_lemmas(holding, ("<n>",)) - analysed_lemmas(holding, ("<adj>",))
+    found = [(lemma, forms - unknown if lemma in nouns_only and not is_verb else forms, is_verb)
+             for lemma, forms, is_verb in found]
     # A verb form that is also a noun's, another verb's or another word of
     # the dictionaries ("fosas" of fosa, "viva" of vivir, "para") does not
     # show that films say the verb ("fosar", "vivar", "parar").
@@ -216,6 +338,7 @@ def words():
         spelling[spoken.plain_letters(word)] = word
     kept = said & right
     written = set()
+    said_verbs = set()
     for lemma, forms, is_verb in found:
         # A word dropped by hand goes with its forms ("neo", "neos").
         if spoken.plain_letters(lemma) in dropped:
@@ -241,10 +364,9 @@ def words():
             # where films say it ("bebed", "abrazad"; not "valed", nor
             # "lloved" of a weather verb).
             made = spoken_forms(lemma, forms, ranks_seen, PAST_RANK)
-            imperative = lemma[:-1] + "d"
-            if imperative not in ranks and ranks.get(lemma, PAST_RANK) >= PAST_RANK:
-                made.discard(imperative)
-            kept |= made
+            if made and spoken.plain_letters(lemma) not in added:
+                said_verbs.add(lemma)
+            kept |= made - rare_imperative(lemma, ranks)
         elif ranks_seen:
             kept |= forms
     # A noun or adjective in the list brings its siblings ("losa" its
@@ -255,6 +377,7 @@ def words():
     for lemma, forms, is_verb in found:
         if not is_verb and spoken.plain_letters(lemma) not in dropped and (forms & kept) - verb_forms:
             kept |= forms
+    kept |= short_answers(found, dropped, said_verbs, ranks, listed)
     # A future subjunctive that films say is a noun's plural ("pilares").
     nouns_made = set().union(*(forms for lemma, forms, is_verb in found if not is_verb))
     written -= nouns_made & set(ranks)
