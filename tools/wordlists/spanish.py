@@ -10,6 +10,12 @@ which of the words said in films are spelt right. What films say also
 keeps the verb forms a player uses: the future subjunctive ("comieres")
 is spelt by hunspell but never said.
 
+Films seldom say many everyday words ("anca", "tasca", "viruta"), so the
+shorter answers (up to six letters) also come from the lemmas that
+Apertium's Spanish analyser or, with the ranked lists, the Spanish
+thesaurus knows (short_answers); a seven-letter word, the seed, stays
+among the words films or Wikipedia use.
+
 Letters are folded by spoken.plain_letters: accents, the diaeresis and
 the tilde dropped (año -> ano, pingüino -> pinguino), which is how a
 player types Spanish without them.
