@@ -29,19 +29,19 @@ SDL_Surface* openScreen() {
 
 namespace {
 
-WordTreeNode* shippedRoot = nullptr;
+WordTree shippedWordTree;
 SeedList shippedSeedList;
 
 bool loadShipped(benchmark::State& state) {
-    static bool loaded = wordTreeLoad(&shippedRoot, &shippedSeedList, EN_GB_LIST) == 1;
+    static bool loaded = wordTreeLoad(&shippedWordTree, &shippedSeedList, EN_GB_LIST) == 1;
     if (!loaded) state.SkipWithError("shipped en_GB word list missing");
     return loaded;
 }
 
 }  // namespace
 
-const WordTreeNode* shippedTree(benchmark::State& state) {
-    return loadShipped(state) ? shippedRoot : nullptr;
+const WordTree* shippedTree(benchmark::State& state) {
+    return loadShipped(state) ? &shippedWordTree : nullptr;
 }
 
 SeedList* shippedSeeds(benchmark::State& state) {

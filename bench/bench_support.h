@@ -13,7 +13,7 @@ constexpr const char* EN_GB_IMAGES = WT_SOURCE_DIR "/data/i18n/en_GB/images/";
 
 // The shipped en_GB word tree, loaded once; null with the benchmark
 // skipped when the list is missing.
-const WordTreeNode* shippedTree(benchmark::State& state);
+const WordTree* shippedTree(benchmark::State& state);
 
 // Its seeds, loaded with it.
 SeedList* shippedSeeds(benchmark::State& state);

@@ -19,7 +19,7 @@ namespace {
 // single set-ups are reported besides the mean.
 void BM_StartGame(benchmark::State& state) {
     SDL_Surface* screen = benchScreen(state);
-    const WordTreeNode* tree = shippedTree(state);
+    const WordTree* tree = shippedTree(state);
     SeedList* seeds = shippedSeeds(state);
     if (screen == nullptr || tree == nullptr || chdir(SHIPPED_DATA) != 0) return;
     snprintf(dataDir, sizeof dataDir, "%s", "i18n/en_GB/");

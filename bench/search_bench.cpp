@@ -14,7 +14,7 @@ constexpr const char* SEEDS[] = {"strange", "between", "kitchen", "letters", "ex
 // One full search per iteration, as the game set-up runs it for each seed
 // that it draws, with the list emptied before the next.
 void BM_FindSubAnagrams(benchmark::State& state) {
-    const WordTreeNode* tree = shippedTree(state);
+    const WordTree* tree = shippedTree(state);
     if (tree == nullptr) return;
     const char* seed = SEEDS[state.range(0)];
     const std::string tail = std::string(seed) + " ";  // as the seed picker delivers it

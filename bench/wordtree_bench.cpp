@@ -9,14 +9,14 @@ namespace {
 // tree and the seeds.
 void BM_WordTreeLoad(benchmark::State& state) {
     for (auto _ : state) {
-        WordTreeNode* tree = nullptr;
+        WordTree tree;
         SeedList seeds;
         if (wordTreeLoad(&tree, &seeds, EN_GB_LIST) == 0) {
             state.SkipWithError("shipped en_GB word list missing");
             return;
         }
         benchmark::DoNotOptimize(tree);
-        wordTreeFree(tree);
+        wordTreeFree(&tree);
         seedListFree(&seeds);
     }
 }

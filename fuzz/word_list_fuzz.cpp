@@ -22,8 +22,8 @@ bool isListSpace(uint8_t byte) {
 // The tokens as "%63s" cuts them (runs of non-space bytes, in pieces of 63
 // at most) after a byte-order mark, each seen by the tree as a string, so
 // up to its first NUL. Returns how many distinct seven-byte words they hold.
-long checkEveryTokenIsAWord(const WordTreeNode* root, const uint8_t* data, size_t size) {
-    WordTreeNode* sevens = nullptr;  // the distinct seven-byte words seen
+long checkEveryTokenIsAWord(const WordTree* root, const uint8_t* data, size_t size) {
+    WordTree sevens;  // the distinct seven-byte words seen
     long sevenCount = 0;
     size_t at = byteOrderMarkLength(data, size);
     char token[WORD_BUFFER_SIZE];
@@ -41,14 +41,14 @@ long checkEveryTokenIsAWord(const WordTreeNode* root, const uint8_t* data, size_
             if (strlen(token) == SEED_LETTERS) sevenCount += wordTreeAdd(&sevens, token);
         }
     }
-    wordTreeFree(sevens);
+    wordTreeFree(&sevens);
     return sevenCount;
 }
 
 // Every seed is drawn once, as seven bytes of the tree and a space.
-void checkSeeds(SeedList* seeds, const WordTreeNode* root, long sevenCount) {
+void checkSeeds(SeedList* seeds, const WordTree* root, long sevenCount) {
     expectOrAbort(seeds->count == sevenCount, "the seeds are not the list's seven-byte words");
-    WordTreeNode* drawn = nullptr;
+    WordTree drawn;
     char seed[SEED_BUFFER_SIZE];
     for (long draw = 0; draw < seeds->count; ++draw) {
         expectOrAbort(pickSeedWord(seeds, draw, seed) == 1, "a seed was not drawn");
@@ -59,7 +59,7 @@ void checkSeeds(SeedList* seeds, const WordTreeNode* root, long sevenCount) {
         expectOrAbort(wordTreeAdd(&drawn, seed) == 1, "a seed was drawn twice");
     }
     expectOrAbort(pickSeedWord(seeds, seeds->count, seed) == 0, "a draw past the last seed");
-    wordTreeFree(drawn);
+    wordTreeFree(&drawn);
 }
 
 uint32_t hashBytes(const uint8_t* data, size_t size) {
@@ -74,14 +74,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     char path[HARNESS_PATH_SIZE];
     writeScratchFile(path, WORD_LIST_FILE, data, size);
 
-    WordTreeNode* root = nullptr;
+    WordTree root;
     SeedList seeds;
     if (wordTreeLoad(&root, &seeds, path) == 1) {
-        long sevenCount = checkEveryTokenIsAWord(root, data, size);
+        long sevenCount = checkEveryTokenIsAWord(&root, data, size);
         srand(hashBytes(data, size));
-        checkSeeds(&seeds, root, sevenCount);
+        checkSeeds(&seeds, &root, sevenCount);
     }
-    wordTreeFree(root);
+    wordTreeFree(&root);
     seedListFree(&seeds);
     return 0;
 }

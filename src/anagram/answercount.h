@@ -9,4 +9,4 @@
 // walk follows the tree, so it leaves a branch as soon as no word begins
 // with its letters, and it stops once the count passes `limit`: the result
 // is at most limit + 1. Letters beyond the first 15 are not used.
-int countSubAnagrams(const WordTreeNode* tree, const char* letters, int limit);
+int countSubAnagrams(const WordTree* tree, const char* letters, int limit);

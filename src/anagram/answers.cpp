@@ -48,6 +48,10 @@ void answerListAdd(AnswerEntry** list, const char* word) {
     for (const AnswerEntry* entry = *list; entry != nullptr; entry = entry->next) {
         if (strcmp(entry->text, word) == 0) return;
     }
+    answerListPush(list, word);
+}
+
+void answerListPush(AnswerEntry** list, const char* word) {
     auto* entry = static_cast<AnswerEntry*>(checkedAlloc(sizeof(AnswerEntry)));
     entry->text = checkedStrdup(word);
     entry->letters = static_cast<int32_t>(strlen(word));

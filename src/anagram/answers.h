@@ -16,6 +16,10 @@ struct AnswerEntry {
 // Pushes a copy of `word` at the front unless an equal text is listed.
 void answerListAdd(AnswerEntry** list, const char* word);
 
+// Pushes a copy of `word` at the front, for a caller that knows no entry
+// holds it.
+void answerListPush(AnswerEntry** list, const char* word);
+
 int answerListCount(const AnswerEntry* first);
 
 // Orders by length, then bytes (unsigned); entries stay in place, their

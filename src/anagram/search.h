@@ -9,7 +9,7 @@
 // (less its first character) up once it has three letters or more; then
 // recurses once per rotation of the rest of the tail. The top call gets an
 // empty head and the seed followed by its separator space.
-void findSubAnagrams(AnswerEntry** list, const WordTreeNode* tree, const char* head,
+void findSubAnagrams(AnswerEntry** list, const WordTree* tree, const char* head,
                      const char* tail);
 
 // Rotates `text` one place left in place ("abc" becomes "bca"); returns it.

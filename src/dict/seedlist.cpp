@@ -14,10 +14,8 @@ constexpr long FIRST_CAPACITY = 256;
 void seedListAdd(SeedList* seeds, const char* word) {
     if (seeds->count == seeds->capacity) {
         long capacity = seeds->capacity == 0 ? FIRST_CAPACITY : seeds->capacity * 2;
-        auto* words = static_cast<SeedWord*>(checkedAlloc(sizeof(SeedWord) * capacity));
-        if (seeds->count > 0) memcpy(words, seeds->words, sizeof(SeedWord) * seeds->count);
-        free(seeds->words);
-        seeds->words = words;
+        seeds->words =
+            static_cast<SeedWord*>(checkedRealloc(seeds->words, sizeof(SeedWord) * capacity));
         seeds->capacity = capacity;
     }
     memcpy(seeds->words[seeds->count].letters, word, SEED_LETTERS);

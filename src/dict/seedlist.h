@@ -16,6 +16,7 @@ struct SeedList {
     long count = 0;
     long capacity = 0;
     long listBytes = 0;  // the size of the file the seeds came from
+    bool playableSeen = false;  // a set-up has played one of these seeds
 };
 
 // Appends the first SEED_LETTERS bytes of `word`.

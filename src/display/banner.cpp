@@ -46,7 +46,11 @@ void formatStanding(char* out, size_t size, int rank, long long best) {
     const char* const bestArgs[] = {bestNumber};
     char bestSoFar[TEXT_SIZE];
     formatGameText(bestSoFar, sizeof bestSoFar, TEXT_END_BEST_SO_FAR, bestArgs, 1);
-    snprintf(out, size, "%s%s%s", standing, standing[0] != '\0' ? " " : "", bestSoFar);
+    // Two texts together may outgrow one text's buffer: the line is then
+    // cut short, as a text too long for its buffer always is.
+    const int written =
+        snprintf(out, size, "%s%s%s", standing, standing[0] != '\0' ? " " : "", bestSoFar);
+    if (written < 0) out[0] = '\0';
 }
 
 // Lays the banner's lines out from the top of `face` (null: only measures);

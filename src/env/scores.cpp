@@ -230,7 +230,7 @@ int parseScores(const char* text, size_t size, ScoreTable* table, const char** p
         start += length + 1;
         if (memchr(line, '\0', length) != nullptr) return 0;
 
-        char* words[MAX_WORDS];
+        char* words[MAX_WORDS] = {};
         int count = splitWords(line, words, MAX_WORDS);
         if (count < 2) return 0;
         if (!headed) {

@@ -80,7 +80,7 @@ Uint32 frameTick(Uint32 interval, void*) {
     return SDL_PushEvent(&event) == 0 ? 0 : interval;
 }
 
-int runWorkPhase(AnswerEntry** answers, const WordTreeNode* tree, SeedList* seeds,
+int runWorkPhase(AnswerEntry** answers, const WordTree* tree, SeedList* seeds,
                  SDL_Surface* screen, Tile** tiles) {
     advanceClock();
     if (gameState.solveRequested) {
@@ -126,7 +126,7 @@ int runWorkPhase(AnswerEntry** answers, const WordTreeNode* tree, SeedList* seed
     return gameState.quitRequested ? 1 : 0;
 }
 
-void runGameLoop(AnswerEntry** answers, const WordTreeNode* tree, SeedList* seeds,
+void runGameLoop(AnswerEntry** answers, const WordTree* tree, SeedList* seeds,
                  SDL_Surface* screen, Tile** tiles) {
     armFrameTimer(FIRST_FRAME_MS);
     for (;;) {

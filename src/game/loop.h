@@ -25,11 +25,11 @@ struct FrameTimer {
 extern FrameTimer frameTimer;
 
 // Runs until the quit button or the window's close event.
-void runGameLoop(AnswerEntry** answers, const WordTreeNode* tree, SeedList* seeds,
+void runGameLoop(AnswerEntry** answers, const WordTree* tree, SeedList* seeds,
                  SDL_Surface* screen, Tile** tiles);
 
 // One work phase; returns 1 when the loop should leave.
-int runWorkPhase(AnswerEntry** answers, const WordTreeNode* tree, SeedList* seeds,
+int runWorkPhase(AnswerEntry** answers, const WordTree* tree, SeedList* seeds,
                  SDL_Surface* screen, Tile** tiles);
 
 // SDL timer callback: posts one user event and asks for no repeat; when the

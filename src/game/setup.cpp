@@ -1,5 +1,6 @@
 #include "game/setup.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -67,18 +68,30 @@ bool quitAsked(Uint32* lastLook, bool first) {
         listPath, MIN_ANSWERS, MAX_ANSWERS);
 }
 
+// How a set-up went, for the trace.
+struct SeedChoice {
+    long drawn = 0;   // seeds drawn
+    long listed = 0;  // of them, seeds whose answers were listed
+};
+
 // Draws seed words until one is playable: letters a-z, an acceptable number
 // of answers, and an answer grid that fits the window. Leaves the answers
 // sorted in the list and the seed with its separator in `searchWord`; 0
 // when the player asked to quit meanwhile.
-int chooseSeed(AnswerEntry** answers, const WordTreeNode* tree, SeedList* seeds,
-               char (&searchWord)[SEED_BUFFER_SIZE]) {
+int chooseSeed(AnswerEntry** answers, const WordTree* tree, SeedList* seeds,
+               char (&searchWord)[SEED_BUFFER_SIZE], SeedChoice* choice) {
     answerListFree(answers);
     Uint32 lastLook = 0;
     long tried = 0;
     char picked[SEED_BUFFER_SIZE];
-    for (; tried < MAX_SEED_ATTEMPTS && pickSeedWord(seeds, tried, picked) == 1; ++tried) {
+    // The bound keeps a list without a playable seed from holding the first
+    // set-up for long. Once a seed was played, later set-ups draw on until
+    // they meet one (that seed is still there), however rare they are.
+    for (; (seeds->playableSeen || tried < MAX_SEED_ATTEMPTS) &&
+           pickSeedWord(seeds, tried, picked) == 1;
+         ++tried) {
         if (quitAsked(&lastLook, tried == 0)) return 0;
+        ++choice->drawn;
         if (!lettersPlayable(picked)) continue;
         // Counting first, with a walk that gives up early, is far cheaper
         // than listing the answers of a seed that is then refused.
@@ -92,11 +105,15 @@ int chooseSeed(AnswerEntry** answers, const WordTreeNode* tree, SeedList* seeds,
         memcpy(searchWord, picked, SEED_BUFFER_SIZE);
         gameState.seedWord[SEED_LETTERS] = '\0';
         answerListFree(answers);
+        ++choice->listed;
         findSubAnagrams(answers, tree, "", searchWord);
         gameState.answerCount = answerListCount(*answers);
         // The grid's layout follows the display order.
         answerListSort(answers);
-        if (answerGridFits(*answers) == 1) return 1;
+        if (answerGridFits(*answers) == 1) {
+            seeds->playableSeen = true;
+            return 1;
+        }
     }
     answerListFree(answers);
     noPlayableSeed(seeds, tried);
@@ -115,12 +132,14 @@ void scrambleSeed(char* word) {
     }
 }
 
-int startGame(AnswerEntry** answers, const WordTreeNode* tree, SeedList* seeds,
-              SDL_Surface* screen, Tile** tiles) {
+int startGame(AnswerEntry** answers, const WordTree* tree, SeedList* seeds, SDL_Surface* screen,
+              Tile** tiles) {
     // The seed first: a player who quits while a big list is searched
     // leaves the last game's tiles whole for the shutdown.
+    auto started = std::chrono::steady_clock::now();
     char searchWord[SEED_BUFFER_SIZE];
-    if (chooseSeed(answers, tree, seeds, searchWord) == 0) return 0;
+    SeedChoice choice;
+    if (chooseSeed(answers, tree, seeds, searchWord, &choice) == 0) return 0;
 
     drawBackground(joinDataPath("images/background.bmp"), screen, 0, 0);
     hideEndBanner();
@@ -148,5 +167,9 @@ int startGame(AnswerEntry** answers, const WordTreeNode* tree, SeedList* seeds,
     gameState.redrawScore = 1;
     // The clock starts now, after the slow steps.
     startGameClock();
+    auto took = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::steady_clock::now() - started);
+    traceLog("new game set up in %.1f ms: %ld seeds drawn, %ld listed", took.count() / 1000.0,
+             choice.drawn, choice.listed);
     return 1;
 }

@@ -15,7 +15,7 @@ constexpr int MAX_SEED_ATTEMPTS = 10000;
 
 // 1 once the game is set up; 0 when the player asked to quit while its seed
 // was sought (the quit event stays queued, and the last game's tiles stay).
-int startGame(AnswerEntry** answers, const WordTreeNode* tree, SeedList* seeds,
+int startGame(AnswerEntry** answers, const WordTree* tree, SeedList* seeds,
               SDL_Surface* screen, Tile** tiles);
 
 // Permutes the first seven characters of `word` in place.

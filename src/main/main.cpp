@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
     finishDataDir();
     loadTexts();
 
-    WordTreeNode* wordTree = nullptr;
+    WordTree wordTree;
     SeedList seeds;
     if (wordTreeLoad(&wordTree, &seeds, joinDataPath(WORD_LIST_FILE)) == 0) {
         fatalError("failed to open word list file");
@@ -98,14 +98,14 @@ int main(int argc, char** argv) {
     AnswerEntry* answerList = nullptr;
     Tile* tileList = nullptr;
     // The player may quit while the first game's seed is sought.
-    if (startGame(&answerList, wordTree, &seeds, screen, &tileList) == 1) {
+    if (startGame(&answerList, &wordTree, &seeds, screen, &tileList) == 1) {
         startHolds();
-        runGameLoop(&answerList, wordTree, &seeds, screen, &tileList);
+        runGameLoop(&answerList, &wordTree, &seeds, screen, &tileList);
     }
 
     Mix_CloseAudio();
     freeSounds(&soundList);
-    wordTreeFree(wordTree);
+    wordTreeFree(&wordTree);
     seedListFree(&seeds);
     freeTiles(&tileList);
     endEffects();

@@ -17,6 +17,12 @@ void* checkedAlloc(size_t size) {
     return block;
 }
 
+void* checkedRealloc(void* block, size_t size) {
+    void* grown = realloc(block, size == 0 ? 1 : size);
+    if (grown == nullptr) outOfMemory();
+    return grown;
+}
+
 char* checkedStrdup(const char* text) {
     size_t size = strlen(text) + 1;
     char* copy = static_cast<char*>(checkedAlloc(size));

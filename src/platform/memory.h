@@ -8,5 +8,9 @@
 // Zero-filled block of `size` bytes; free it with free().
 void* checkedAlloc(size_t size);
 
+// `block` (from these or null) grown or shrunk to `size` bytes, its
+// contents kept up to the smaller size; bytes beyond are not cleared.
+void* checkedRealloc(void* block, size_t size);
+
 // Copy of a zero-terminated string; free it with free().
 char* checkedStrdup(const char* text);

@@ -8,8 +8,8 @@
 namespace {
 
 struct AnswerCountTest : ::testing::Test {
-    WordTreeNode* tree = nullptr;
-    ~AnswerCountTest() override { wordTreeFree(tree); }
+    WordTree tree;
+    ~AnswerCountTest() override { wordTreeFree(&tree); }
 };
 
 TEST_F(AnswerCountTest, CountsEachWordTheLettersSpellOnce) {
@@ -32,7 +32,7 @@ TEST_F(AnswerCountTest, CountsEachWordTheLettersSpellOnce) {
         {"", 100, 0},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(countSubAnagrams(tree, c.letters, c.limit), c.count)
+        EXPECT_EQ(countSubAnagrams(&tree, c.letters, c.limit), c.count)
             << c.letters << " up to " << c.limit;
     }
 }

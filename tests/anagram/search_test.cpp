@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -20,11 +21,11 @@ constexpr long LOOKUPS_PER_SEED = 13650;  // 210 + 840 + 2,520 + 5,040 + 5,040
 
 // A word tree and an answer list, both freed after each test.
 struct SearchTest : ::testing::Test {
-    WordTreeNode* tree = nullptr;
+    WordTree tree;
     AnswerEntry* list = nullptr;
     void TearDown() override {
         answerListFree(&list);
-        wordTreeFree(tree);
+        wordTreeFree(&tree);
     }
 
     void addWords(const std::vector<std::string>& words) {
@@ -33,7 +34,7 @@ struct SearchTest : ::testing::Test {
     // Runs a top-level search and returns the look-ups it made.
     long search(const char* seedWithSeparator) {
         long before = subAnagramLookups;
-        findSubAnagrams(&list, tree, "", seedWithSeparator);
+        findSubAnagrams(&list, &tree, "", seedWithSeparator);
         return subAnagramLookups - before;
     }
     std::vector<std::string> sortedTexts() {
@@ -62,6 +63,37 @@ TEST_F(SearchTest, RepeatedSeedLettersAllowRepeatsInWordsAndListEachOnce) {
     EXPECT_EQ(search("teaseat "), LOOKUPS_PER_SEED);
     EXPECT_EQ(sortedTexts(), (std::vector<std::string>{"tea", "ease", "eats", "seat", "sett",
                                                        "tease", "teats", "teatsea"}));
+}
+
+// More answers than the search keeps at hand to know its repeats by, and a
+// seed that spells each of them from several positions: each is listed
+// once, in a first search and after a second.
+TEST_F(SearchTest, ManyAnswersOfARepeatingSeedAreEachListedOnce) {
+    std::vector<std::string> words;
+    for (char a = 'a'; a <= 'f'; ++a)
+        for (char b = 'a'; b <= 'f'; ++b)
+            for (char c = 'a'; c <= 'f'; ++c) words.push_back({a, b, c});
+    addWords(words);
+    search("abcdefa ");
+    // 120 of three different letters and 15 with two a's.
+    std::vector<std::string> expected;
+    for (const std::string& word : words) {
+        std::string seed = "abcdefa";
+        bool fits = true;
+        for (char letter : word) {
+            size_t at = seed.find(letter);
+            if (at == std::string::npos)
+                fits = false;
+            else
+                seed.erase(at, 1);
+        }
+        if (fits) expected.push_back(word);
+    }
+    ASSERT_EQ(expected.size(), 135u);
+    std::vector<std::string> listed = sortedTexts();
+    EXPECT_EQ(listed, expected);
+    search("abcdefa ");
+    EXPECT_EQ(sortedTexts(), expected);
 }
 
 TEST_F(SearchTest, AnswersArriveInTheOrderOfTheEnumeration) {
@@ -93,7 +125,7 @@ TEST_F(SearchTest, LeavesTheCallersStringsAlone) {
     addWords({"abc"});
     char head[] = " x";
     char tail[] = "abc";
-    findSubAnagrams(&list, tree, head, tail);
+    findSubAnagrams(&list, &tree, head, tail);
     EXPECT_STREQ(head, " x");
     EXPECT_STREQ(tail, "abc");
 }
@@ -103,7 +135,7 @@ TEST_F(SearchTest, LeavesTheCallersStringsAlone) {
 TEST_F(SearchTest, LongHeadAndTailAreSearchedLikeShortOnes) {
     addWords({"abcdefghijklmnop", "abcdefghijklmnpo"});
     long before = subAnagramLookups;
-    findSubAnagrams(&list, tree, " abcdefghijklmn", "op");
+    findSubAnagrams(&list, &tree, " abcdefghijklmn", "op");
     // The head takes the tail's last letter first, then the one left over.
     EXPECT_EQ(subAnagramLookups - before, 2);
     EXPECT_EQ(answerTexts(list), (std::vector<std::string>{"abcdefghijklmnpo"}));
@@ -190,9 +222,52 @@ TEST_F(SearchTest, ShippedListMatchesBruteForceForSampledSevenLetterWords) {
         ASSERT_EQ(sortedTexts(), expected) << seedWord;
         // The set-up's quick judgement agrees, also when it stops early.
         const int found = static_cast<int>(expected.size());
-        ASSERT_EQ(countSubAnagrams(tree, seedWord.c_str(), 1000), found) << seedWord;
-        ASSERT_EQ(countSubAnagrams(tree, seedWord.c_str(), 10), std::min(found, 11)) << seedWord;
+        ASSERT_EQ(countSubAnagrams(&tree, seedWord.c_str(), 1000), found) << seedWord;
+        ASSERT_EQ(countSubAnagrams(&tree, seedWord.c_str(), 10), std::min(found, 11)) << seedWord;
     }
+}
+
+// A dense list of random words over eight letters, as big lists are: its
+// tree fills both blocks of nodes over many growths, and most seeds have
+// far more answers than a game takes. Each sampled seed's answers match
+// brute force, and the count that judges seeds, which stops past the
+// limit, refuses and accepts exactly the seeds the full answers would.
+TEST_F(SearchTest, DenseRandomListMatchesBruteForceAndTheCountJudgesAlike) {
+    std::mt19937 random(28);  // the engine's output is fixed by the standard
+    std::vector<std::string> words;
+    for (int i = 0; i < 20000; ++i) {
+        std::string word(3 + random() % 5, ' ');
+        for (char& letter : word) letter = static_cast<char>('a' + random() % 8);
+        words.push_back(word);
+    }
+    addWords(words);
+    ASSERT_GT(tree.deep.count, 4u * 1024) << "the deep block grew several times";
+    std::vector<ListedWord> candidates;
+    for (const std::string& word : words) candidates.push_back(countLetters(word));
+
+    int refused = 0;
+    int accepted = 0;
+    for (size_t index = 0; index < words.size() && refused + accepted < 150; ++index) {
+        if (words[index].size() != 7) continue;
+        const std::string& seedWord = words[index];
+        ListedWord seed = countLetters(seedWord);
+        std::vector<std::string> expected;
+        for (const ListedWord& word : candidates) {
+            if (fitsIn(word, seed)) expected.push_back(word.text);
+        }
+        std::sort(expected.begin(), expected.end(), lengthThenBytes);
+        expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
+        answerListFree(&list);
+        search((seedWord + " ").c_str());
+        ASSERT_EQ(sortedTexts(), expected) << seedWord;
+        const int found = static_cast<int>(expected.size());
+        const int counted = countSubAnagrams(&tree, seedWord.c_str(), 77);
+        ASSERT_EQ(counted, std::min(found, 78)) << seedWord;
+        ++(found > 77 ? refused : accepted);
+    }
+    // Both kinds are judged: the sample is not all one way.
+    EXPECT_GT(refused, 50);
+    EXPECT_GE(accepted, 5);
 }
 
 }  // namespace

@@ -49,7 +49,8 @@ TEST(WordListWords, ReviewedWordsAreInOrOut) {
         {"de", "umgosst", false},
         {"de", "aufhobt", false},
         {"de", "stakest", false},
-        {"de", "hobt", false},
+        {"de", "stobt", false},
+        {"de", "holtet", false},
         // ... while the forms a player says stay.
         {"de", "hob", true},
         {"de", "warst", true},
@@ -165,8 +166,8 @@ TEST(WordListWords, ReviewedWordsAreInOrOut) {
         {"en_US", "centre", false},
         {"en_GB", "realize", false},
         {"en_US", "realise", false},
-        {"en_GB", "armours", true},
-        {"en_US", "armours", false},
+        {"en_GB", "rumours", true},
+        {"en_US", "rumours", false},
         {"en_US", "instils", false},
         {"en_US", "aeon", false},
         {"en_US", "sombre", false},
@@ -237,14 +238,32 @@ TEST(WordListWords, ReviewedWordsAreInOrOut) {
         {"en_US", "opine", true},
         {"en_US", "haw", true},
         {"en_GB", "bated", true},
-        // A listed word brings its regular forms, seeds among them ...
+        // A listed word brings its regular forms ...
         {"en_GB", "loped", true},
-        {"en_US", "bleated", true},
-        {"en_GB", "sorbets", true},
-        {"en_US", "rearmed", true},
+        {"en_US", "bleats", true},
+        {"en_GB", "sorbet", true},
+        {"en_US", "rearms", true},
         {"en_GB", "voles", true},
         {"en_US", "midges", true},
-        {"en_GB", "gleamed", true},
+        {"en_GB", "gleams", true},
+        // A plural brings the clipped word SCOWL files as an abbreviation,
+        // loans lose their accents, and what is said is spelt as said.
+        {"en_GB", "techs", true},
+        {"en_GB", "tech", true},
+        {"en_US", "stat", true},
+        {"en_US", "cliche", true},
+        {"en_GB", "fiancee", true},
+        {"en_GB", "gonna", true},
+        {"en_US", "kinda", true},
+        {"en_GB", "maths", true},
+        {"en_US", "maths", false},
+        {"en_GB", "badass", false},
+        // ... but a seven-letter word, a seed, only when it is among the
+        // forms said most.
+        {"en_GB", "bleated", false},
+        {"en_US", "conking", false},
+        {"en_GB", "sashays", false},
+        {"en_US", "reboots", false},
         // ... but not forms nobody uses, nor words spelt like a form that
         // the sources file apart from it.
         {"en_GB", "saunaed", false},
@@ -473,6 +492,36 @@ TEST(WordListWords, ReviewedWordsAreInOrOut) {
         {"pt", "fato", true},
         {"pt", "ecra", true},
         {"pt", "blog", true},
+        // Endings the dictionaries' rules stick onto words that have no
+        // such form, and forms of verbs nobody says.
+        {"pt", "gatosa", false},
+        {"pt", "machoa", false},
+        {"pt", "rapaza", false},
+        {"pt", "nuncas", false},
+        {"pt", "toas", false},
+        {"pt", "ovala", false},
+        {"pt", "ada", false},
+        // Forms said in the films as English, and the pronoun of
+        // "fazê-los" on its own.
+        {"pt", "ice", false},
+        {"pt", "are", false},
+        {"pt", "los", false},
+        // Slurs and coarse words of either country.
+        {"pt", "negao", false},
+        {"pt", "veado", false},
+        {"pt", "broche", false},
+        {"pt", "peido", false},
+        // The everyday tenses of verbs films say, nouns Wikipedia says,
+        // the everyday interjections and each country's own words.
+        {"pt", "educa", true},
+        {"pt", "soava", true},
+        {"pt", "selou", true},
+        {"pt", "rompi", true},
+        {"pt", "fado", true},
+        {"pt", "hiato", true},
+        {"pt", "hein", true},
+        {"pt", "estore", true},
+        {"pt", "tosa", true},
         // Pieces of Latin phrases and abbreviations without their stop.
         {"de", "cum", false},
         {"de", "facto", false},
@@ -483,6 +532,24 @@ TEST(WordListWords, ReviewedWordsAreInOrOut) {
         // The elided first person of a rare -eln or -ern verb and its
         // unelided twin are out; that of a verb said often stays.
         {"de", "adle", false},
+        // Forms the films say whatever the verb tables call them: the
+        // ihr forms of the past (the strong past of everyday verbs) and the
+        // subjunctive, the joined forms of
+        // separable verbs said in subordinate clauses (not those of verbs
+        // the films never say), weiß beside weises, old datives of set
+        // phrases.
+        {"de", "hattet", true},
+        {"de", "haettet", true},
+        {"de", "seist", true},
+        {"de", "anruft", true},
+        {"de", "ankam", true},
+        {"de", "abnagt", false},
+        {"de", "gingt", true},
+        {"de", "nahmt", true},
+        {"de", "hobt", true},
+        {"de", "weiss", true},
+        {"de", "grunde", true},
+        {"de", "aeste", true},
         {"de", "adele", false},
         {"de", "fasle", false},
         {"de", "wirble", false},
@@ -529,15 +596,39 @@ TEST(WordListWords, ReviewedWordsAreInOrOut) {
         {"it", "lunato", false},
         // Forms of frequent words, seeds among them, and everyday words
         // the sources miss.
-        {"it", "inverte", true},
-        {"it", "tamponi", true},
-        {"it", "ciclopi", true},
+        {"it", "capirei", true},
+        {"it", "vivrete", true},
+        {"it", "silenzi", true},
         {"it", "sciamo", true},
         {"it", "minato", true},
         {"it", "ceci", true},
         {"it", "acne", true},
         {"it", "rode", true},
         {"it", "librai", true},
+        // A seven-letter word Italians seldom say is no seed, though its
+        // verb or noun is in use; the commonest, which the name lists also
+        // hold, are seeds.
+        {"it", "beccava", false},
+        {"it", "dedusse", false},
+        {"it", "corpora", false},
+        {"it", "signora", true},
+        {"it", "bambino", true},
+        {"it", "secondo", true},
+        // What the films say: forms with pronouns joined, the cut-off
+        // infinitive, apocopes, the gerund and the infinitive of verbs the
+        // dictionaries' lists lack, the passato remoto's first person;
+        // never a vulgar one.
+        {"it", "aiutami", true},
+        {"it", "fammelo", true},
+        {"it", "aver", true},
+        {"it", "far", true},
+        {"it", "qual", true},
+        {"it", "godendo", true},
+        {"it", "reagire", true},
+        {"it", "pensai", true},
+        {"it", "fottiti", false},
+        {"it", "scopami", false},
+        {"it", "figo", false},
         // Every tense of a verb said often, but no future subjunctive and
         // no "vos" forms that read as misspelt "tú" forms.
         {"es", "cosen", true},

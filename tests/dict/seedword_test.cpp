@@ -17,7 +17,7 @@ namespace {
 // The seeds the loader keeps from a list, in the order it kept them.
 struct SeedsOf {
     TempDir dir;
-    WordTreeNode* tree = nullptr;
+    WordTree tree;
     SeedList seeds;
 
     explicit SeedsOf(const std::string& content) {
@@ -25,7 +25,7 @@ struct SeedsOf {
         EXPECT_EQ(wordTreeLoad(&tree, &seeds, (dir / "wordlist.txt").c_str()), 1);
     }
     ~SeedsOf() {
-        wordTreeFree(tree);
+        wordTreeFree(&tree);
         seedListFree(&seeds);
     }
     std::vector<std::string> words() const {

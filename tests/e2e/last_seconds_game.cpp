@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
     }
     const int left = atoi(argv[1]);
     snprintf(dataDir, sizeof dataDir, "i18n/t/");
-    WordTreeNode* tree = nullptr;
+    WordTree tree;
     SeedList seeds;
     if (wordTreeLoad(&tree, &seeds, joinDataPath(WORD_LIST_FILE)) == 0) return 1;
     prepareWindow();
@@ -44,14 +44,14 @@ int main(int argc, char** argv) {
 
     AnswerEntry* answers = nullptr;
     Tile* tiles = nullptr;
-    if (startGame(&answers, tree, &seeds, screen, &tiles) == 1) {
+    if (startGame(&answers, &tree, &seeds, screen, &tiles) == 1) {
         gameState.startedAt -= GAME_SECONDS - left;
-        runGameLoop(&answers, tree, &seeds, screen, &tiles);
+        runGameLoop(&answers, &tree, &seeds, screen, &tiles);
     }
 
     Mix_CloseAudio();
     freeSounds(&soundList);
-    wordTreeFree(tree);
+    wordTreeFree(&tree);
     seedListFree(&seeds);
     freeTiles(&tiles);
     endEffects();

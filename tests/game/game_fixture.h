@@ -36,7 +36,7 @@ struct GameFixture : testing::Test {
     VideoSession video;
     AudioSession audio;
     FixtureSounds sounds;
-    WordTreeNode* tree = nullptr;
+    WordTree tree;
     SeedList seeds;
     AnswerEntry* answers = nullptr;
     Tile* tiles = nullptr;
@@ -53,13 +53,13 @@ struct GameFixture : testing::Test {
         smallLetterBank = loadBmpFile(joinDataPath("images/smallLetterBank.bmp"));
         numberBank = loadBmpFile(joinDataPath("images/numberBank.bmp"));
         ASSERT_EQ(wordTreeLoad(&tree, &seeds, joinDataPath("wordlist.txt")), 1);
-        startGame(&answers, tree, &seeds, video.screen, &tiles);
+        startGame(&answers, &tree, &seeds, video.screen, &tiles);
     }
 
     void TearDown() override {
         freeTiles(&tiles);
         answerListFree(&answers);
-        wordTreeFree(tree);
+        wordTreeFree(&tree);
         seedListFree(&seeds);
         freeGlyphBanks();
         endEffects();
@@ -69,8 +69,7 @@ struct GameFixture : testing::Test {
     // Puts `words` in place of the word list, for the set-ups that follow.
     void replaceWordList(const std::string& words) {
         writeFile(joinDataPath("wordlist.txt"), words);
-        wordTreeFree(tree);
-        tree = nullptr;
+        wordTreeFree(&tree);
         seedListFree(&seeds);
         ASSERT_EQ(wordTreeLoad(&tree, &seeds, joinDataPath("wordlist.txt")), 1);
     }
@@ -81,7 +80,7 @@ struct GameFixture : testing::Test {
     }
 
     // One pass of the main loop's work between frames; 1 when it leaves.
-    int work() { return runWorkPhase(&answers, tree, &seeds, video.screen, &tiles); }
+    int work() { return runWorkPhase(&answers, &tree, &seeds, video.screen, &tiles); }
 
     // Types every answer, each judged in a pass of its own.
     void findEveryAnswer() {

@@ -46,7 +46,7 @@ struct HoldTest : GameFixture {
         event = SDL_Event{};
         event.type = SDL_QUIT;
         ASSERT_EQ(SDL_PushEvent(&event), 0);
-        runGameLoop(&answers, tree, &seeds, video.screen, &tiles);
+        runGameLoop(&answers, &tree, &seeds, video.screen, &tiles);
     }
 
     // Every tile at its slot, so a click finds it where it was aimed.

@@ -239,7 +239,7 @@ TEST_F(LoopTest, AQuitWaitingStopsTheSetUp) {
         } else {
             ASSERT_EQ(raise(c.signal), 0);
         }
-        EXPECT_EQ(startGame(&answers, tree, &seeds, video.screen, &tiles), 0);
+        EXPECT_EQ(startGame(&answers, &tree, &seeds, video.screen, &tiles), 0);
         EXPECT_EQ(tiles, before);
         expectTilesMatchRows(tiles);
         SDL_Event event;
@@ -250,7 +250,7 @@ TEST_F(LoopTest, AQuitWaitingStopsTheSetUp) {
         gameState.newGameRequested = 1;
         EXPECT_EQ(work(), 1);
         drainEvents();
-        ASSERT_EQ(startGame(&answers, tree, &seeds, video.screen, &tiles), 1);
+        ASSERT_EQ(startGame(&answers, &tree, &seeds, video.screen, &tiles), 1);
     }
 }
 
@@ -295,7 +295,7 @@ TEST_F(LoopTest, FrameDelayFollowsTheTiles) {
         drainEvents();
         for (int frame = 0; frame < c.frames; ++frame) pushEvent(SDL_USEREVENT);
         pushEvent(SDL_QUIT);
-        runGameLoop(&answers, tree, &seeds, video.screen, &tiles);
+        runGameLoop(&answers, &tree, &seeds, video.screen, &tiles);
         EXPECT_EQ(frameTimer.delay, c.expected) << c.what;
         gameState.newGameRequested = 1;
         work();
@@ -341,7 +341,7 @@ TEST_F(LoopTest, LeavingRemovesTheFrameTimer) {
         } else {
             pushEvent(SDL_QUIT);
         }
-        runGameLoop(&answers, tree, &seeds, video.screen, &tiles);
+        runGameLoop(&answers, &tree, &seeds, video.screen, &tiles);
         EXPECT_EQ(frameTimer.id, nullptr);
         EXPECT_EQ(audioResting(), 0) << (byQuitButton ? "quit button" : "close event");
         wakeAudio();
@@ -393,7 +393,7 @@ TEST_F(LoopTest, PlaysGamesThroughPushedEvents) {
     script.click(BUTTON_QUIT);
     SDL_TimerID timer = SDL_AddTimer(SCRIPT_STEP_MS, pushNextEvent, &script);
     ASSERT_NE(timer, nullptr);
-    runGameLoop(&answers, tree, &seeds, video.screen, &tiles);
+    runGameLoop(&answers, &tree, &seeds, video.screen, &tiles);
     SDL_RemoveTimer(timer);
     EXPECT_EQ(script.next, script.events.size());
     EXPECT_EQ(gameState.quitRequested, 1);
@@ -420,7 +420,7 @@ TEST_F(LoopTest, OnlyThePrimaryButtonActs) {
     }
     pushEvent(SDL_USEREVENT);
     pushEvent(SDL_QUIT);
-    runGameLoop(&answers, tree, &seeds, video.screen, &tiles);
+    runGameLoop(&answers, &tree, &seeds, video.screen, &tiles);
     EXPECT_EQ(gameState.quitRequested, 0);
     EXPECT_EQ(gameState.runningScore, 5);
     EXPECT_EQ(gameState.inputLocked, 0);
@@ -431,7 +431,7 @@ TEST_F(LoopTest, OnlyThePrimaryButtonActs) {
     SDL_Event press = mousePress(quit.x, quit.y, SDL_BUTTON_LEFT);
     SDL_PushEvent(&press);
     pushEvent(SDL_QUIT);
-    runGameLoop(&answers, tree, &seeds, video.screen, &tiles);
+    runGameLoop(&answers, &tree, &seeds, video.screen, &tiles);
     EXPECT_EQ(gameState.quitRequested, 1);
     gameState.quitRequested = 0;
 }
@@ -440,7 +440,7 @@ TEST_F(LoopTest, CloseEventReturnsAtOnceWithoutAFrame) {
     pushEvent(SDL_QUIT);
     int x = tiles->x;
     int y = tiles->y;
-    runGameLoop(&answers, tree, &seeds, video.screen, &tiles);
+    runGameLoop(&answers, &tree, &seeds, video.screen, &tiles);
     EXPECT_EQ(tiles->x, x);
     EXPECT_EQ(tiles->y, y);
 }
@@ -449,7 +449,7 @@ TEST(SeedBoundDeathTest, ListWithoutAPlayableSeedStopsWithAMessage) {
     TempDir root;
     writeFile(root / "i18n/x/wordlist.txt", "abcdefg\nabc\nbad\ncab\n");
     ScopedDataDir inList{(root.path + "/i18n/x/").c_str()};
-    WordTreeNode* tree = nullptr;
+    WordTree tree;
     SeedList seeds;
     ASSERT_EQ(wordTreeLoad(&tree, &seeds, joinDataPath("wordlist.txt")), 1);
     AnswerEntry* answers = nullptr;
@@ -458,10 +458,10 @@ TEST(SeedBoundDeathTest, ListWithoutAPlayableSeedStopsWithAMessage) {
     SDL_Surface* screen = SDL_CreateRGBSurface(SDL_SWSURFACE, SCREEN_W, SCREEN_H, SCREEN_BPP,
                                                0xF800, 0x07E0, 0x001F, 0);
     ASSERT_NE(screen, nullptr);
-    EXPECT_EXIT(startGame(&answers, tree, &seeds, screen, &tiles), testing::ExitedWithCode(1),
+    EXPECT_EXIT(startGame(&answers, &tree, &seeds, screen, &tiles), testing::ExitedWithCode(1),
                 "no seven-letter word in .*/i18n/x/wordlist.txt has between 6 and 77 answers");
     SDL_FreeSurface(screen);
-    wordTreeFree(tree);
+    wordTreeFree(&tree);
     seedListFree(&seeds);
 }
 

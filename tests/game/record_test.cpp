@@ -34,7 +34,7 @@ struct RecordTest : GameFixture {
         SDL_Event event{};
         event.type = SDL_QUIT;
         ASSERT_EQ(SDL_PushEvent(&event), 0);
-        runGameLoop(&answers, tree, &seeds, video.screen, &tiles);
+        runGameLoop(&answers, &tree, &seeds, video.screen, &tiles);
     }
 };
 
@@ -85,7 +85,7 @@ TEST_F(RecordTest, EachGameIsRecordedOnceWhenItEndsOrIsLeftWithAWord) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove_all(home / "wordtanglery");
         forgetUserDataDir();
-        startGame(&answers, tree, &seeds, video.screen, &tiles);
+        startGame(&answers, &tree, &seeds, video.screen, &tiles);
         gameState.quitRequested = 0;
         gameState.runningScore = 0;
         c.play(*this);

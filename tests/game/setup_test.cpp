@@ -80,14 +80,14 @@ TEST_F(SetupTest, SeedsWithSixToSeventySevenAnswersArePlayed) {
                         madeUpSeed("hijklmn", OTHER_ANSWERS));
         if (HasFatalFailure()) return;
         AnswerEntry* found = nullptr;
-        findSubAnagrams(&found, tree, "", "abcdefg ");
+        findSubAnagrams(&found, &tree, "", "abcdefg ");
         EXPECT_EQ(answerListCount(found), c.answerCount) << "the fixture";
         answerListFree(&found);
 
         srand(7);
         int played = 0;
         for (int game = 0; game < GAMES; ++game) {
-            startGame(&answers, tree, &seeds, video.screen, &tiles);
+            startGame(&answers, &tree, &seeds, video.screen, &tiles);
             if (strcmp(gameState.seedWord, "abcdefg") == 0) {
                 ++played;
                 EXPECT_EQ(gameState.answerCount, c.answerCount);
@@ -112,7 +112,7 @@ TEST_F(SetupTest, NewGamesNeverReadTheListAgain) {
             ASSERT_EQ(remove(list.c_str()), 0);
         }
         for (int game = 0; game < 3; ++game) {
-            ASSERT_EQ(startGame(&answers, tree, &seeds, video.screen, &tiles), 1);
+            ASSERT_EQ(startGame(&answers, &tree, &seeds, video.screen, &tiles), 1);
             EXPECT_STREQ(gameState.seedWord, "painter");
             EXPECT_EQ(gameState.answerCount, PAINTER_ANSWERS);
         }
@@ -133,7 +133,7 @@ TEST_F(SetupTest, ABackgroundThatFailsInALaterGameLeavesNoOldAnswers) {
     if (HasFatalFailure()) return;
 
     const std::string said =
-        capturedStderr([&] { startGame(&answers, tree, &seeds, video.screen, &tiles); });
+        capturedStderr([&] { startGame(&answers, &tree, &seeds, video.screen, &tiles); });
     EXPECT_EQ(said.rfind("Couldn't load " + images + "/background.bmp: ", 0), 0u) << said;
     ASSERT_EQ(answerListCount(answers), 6);
     SDL_Surface* expected = SDL_CreateRGBSurface(SDL_SWSURFACE, SCREEN_W, SCREEN_H, SCREEN_BPP,

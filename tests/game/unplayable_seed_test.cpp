@@ -44,7 +44,7 @@ TEST_F(UnplayableSeedTest, IsSkippedForAPlayableOne) {
         SCOPED_TRACE(c.what);
         replaceWordList(filler() + c.words + PLAYABLE);
         for (int game = 0; game < GAMES; ++game) {
-            startGame(&answers, tree, &seeds, video.screen, &tiles);
+            startGame(&answers, &tree, &seeds, video.screen, &tiles);
             EXPECT_STREQ(gameState.seedWord, "tuvwxyz");
             EXPECT_EQ(gameState.answerCount, 7);
         }
@@ -57,7 +57,34 @@ TEST_F(UnplayableSeedTest, TheOnePlayableSeedIsAlwaysFound) {
     replaceWordList("abcdefg\n" + PLAYABLE + "hijklmn\n");
     srand(99);
     for (int game = 0; game < 20; ++game) {
-        ASSERT_EQ(startGame(&answers, tree, &seeds, video.screen, &tiles), 1);
+        ASSERT_EQ(startGame(&answers, &tree, &seeds, video.screen, &tiles), 1);
+        EXPECT_STREQ(gameState.seedWord, "tuvwxyz");
+    }
+}
+
+// One playable seed among more unplayable ones than a set-up may draw at
+// first: once it was played, every new game finds it again instead of
+// stopping the game as if the list had none.
+TEST_F(UnplayableSeedTest, ARarePlayableSeedIsFoundInEveryLaterGame) {
+    // Seven letters of a-q in order: no two are anagrams, none holds
+    // another word, so each has itself as its only answer.
+    std::string words;
+    int unplayable = 0;
+    for (unsigned mask = 0; mask < (1u << 17) && unplayable <= MAX_SEED_ATTEMPTS + 2000; ++mask) {
+        if (__builtin_popcount(mask) != 7) continue;
+        for (int letter = 0; letter < 17; ++letter) {
+            if (mask & (1u << letter)) words += static_cast<char>('a' + letter);
+        }
+        words += '\n';
+        ++unplayable;
+    }
+    replaceWordList(words + PLAYABLE);
+    srand(8);
+    while (gameState.seedWord != std::string("tuvwxyz")) {
+        ASSERT_EQ(startGame(&answers, &tree, &seeds, video.screen, &tiles), 1);
+    }
+    for (int game = 0; game < 8; ++game) {
+        ASSERT_EQ(startGame(&answers, &tree, &seeds, video.screen, &tiles), 1);
         EXPECT_STREQ(gameState.seedWord, "tuvwxyz");
     }
 }
@@ -66,7 +93,7 @@ TEST_F(UnplayableSeedTest, TheOnePlayableSeedIsAlwaysFound) {
 TEST_F(UnplayableSeedTest, TheOverflowingFixtureReallyOverflows) {
     replaceWordList(readFile(sourcePath("tests/fixtures/overflow/wordlist.txt")));
     AnswerEntry* found = nullptr;
-    findSubAnagrams(&found, tree, "", "abcdefg ");
+    findSubAnagrams(&found, &tree, "", "abcdefg ");
     EXPECT_EQ(answerListCount(found), 73);
     answerListSort(&found);
     EXPECT_EQ(answerGridRight(found), 842);

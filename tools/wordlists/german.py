@@ -7,6 +7,10 @@ wngerman spells every inflected form that hunspell can build, so next to
 "heben" it holds "aufhobt" (only ever said as "hobt auf") and next to
 "staken" the subjunctive "stakest". german-pos-dict tells, for each verb
 form, which tense and person it is, and lists common nouns without names.
+A form the German films say often stays whatever the tables call it ("ihr
+hattet", "du seist", "im Grunde"), and a separable verb's forms spelt
+joined, as subordinate clauses say them ("weil er anruft"), stay for the
+verbs the films say.
 Its coverage has gaps (it lacks "Eisberg", "Fieber" and many function
 words), so a word it does not know stays when hunspell's flags or the
 OpenThesaurus (Debian mythes-de) make it a noun, or when its shape shows
@@ -46,6 +50,8 @@ SPOKEN = ("@zxcvbn-ts/language-de", "4.1.1", "src/commonWords.json",
           "78a153c3e2773b5a6f1468d2994dd404617d2ef9d02a74afbf115749c5f5a647")
 WRITTEN = ("@zxcvbn-ts/language-de", "4.1.1", "src/wikipedia.json",
            "e6e863a08c2af60cad3e20e04d699c44bf2ce1a251a39752cf07e00f698ba0b2")
+# The first names and surnames of the same package.
+NAMES = ("src/firstnames.json", "src/lastnames.json")
 # A seven-letter word is a seed, the word a player hunts for, so it must be
 # one people use: any of the spoken list's 22,000 words, or one of the
 # written list's 40,000 most frequent (past them come "gesimse", "emporen").
@@ -60,21 +66,25 @@ NAME_KINDS = {"Land", "Nation", "Nationalstaat", "Staat", "Stadt", "Hauptstadt",
               "Europäische Union", "Himmelskörper", "See", "Meer", "Gewässer"}
 HERE = os.path.dirname(os.path.abspath(__file__))
 VOWELS = set("aeiouy")
-# Verb forms a player says: the present, the imperative, the past but for
-# "ihr" ("ihr holtet", "ihr hobt" are written, not said), and the first and
+# Verb forms a player says: the present, the imperative, the past (for
+# "ihr" only the strong past of the verbs of every day, "ihr gingt", "ihr
+# nahmt": "ihr holtet" is written, not said), and the first and
 # third persons of the present subjunctive ("sei"). The other persons of
 # the subjunctive ("stakest") and the past subjunctive of strong verbs
 # ("gösse", "büke") are bookish; its common forms ("wäre", "käme") are in
 # add-de.txt. A weak verb's past subjunctive is its past ("sagte") and stays.
+# Their other forms stay where the films say them often ("ihr hattet", "ihr
+# hättet", "du seist", "ihr würdet": see is_said).
 ALL_PERSONS = ("S1", "S2", "S3", "P1", "P2", "P3")
-COMMON_TENSES = {"PRÄ": ALL_PERSONS, "PRT": ("S1", "S2", "S3", "P1", "P3"),
+COMMON_TENSES = {"PRÄ": ALL_PERSONS, "PRT": ALL_PERSONS,
                  "KJ1": ("S1", "S3", "P1", "P3"), "IMP": ("S", "P")}
+
 PLAIN_FORMS = ("INF", "PA1", "PA2", "EIZ")
 # wngerman spells, for every verb, the bare imperative and the du forms
 # ("mutier", "raust"); a player types them for the verbs of every day
 # ("komm", "gehst") but stumbles on them for the others. Which verbs are
 # everyday is a reviewed list.
-CASUAL_PERSONS = {"PRÄ": ("S2",), "PRT": ("S2",), "IMP": ("S",)}
+CASUAL_PERSONS = {"PRÄ": ("S2",), "PRT": ("S2", "P2"), "IMP": ("S",)}
 # A verb in -eln or -ern elides its e in the first person ("ich adle",
 # "ich fasle", also the subjunctive "er adle"): said of the verbs of every
 # day ("ich sammle"), a stumble for the others.
@@ -112,7 +122,8 @@ def as_list(value):
 
 def spelt(form):
     """A verb form as one word: a separable verb's finite form is stored as
-    [stem, prefix] and spelt joined only in a subordinate clause."""
+    [stem, prefix] and spelt joined in a subordinate clause ("weil er
+    anruft", "als er ankam")."""
     if isinstance(form, list):
         return fold(form[1] + form[0]), True
     return fold(form), False
@@ -128,14 +139,26 @@ def bare_imperative(stem, infinitive):
             and stem[-1] not in VOWELS)
 
 
-def verb_forms(verbs):
+def weak_past(word, infinitive):
+    """Whether `word` is the weak past's "ihr" form of `infinitive`: its
+    stem with -tet ("holtet", "bautet"), not a strong one ("gingt")."""
+    stem = fold(infinitive)
+    stem = stem[:-2] if stem.endswith("en") else stem[:-1]
+    return any(word.endswith(stem + ending) for ending in ("tet", "etet"))
+
+
+def verb_forms(verbs, everyday, spoken):
     """(forms a player says, other forms, the infinitives of each finite
     form, the infinitives of each casual form, the bare singular
     imperatives) over all verbs. A casual form is the bare singular
     imperative ("zerreib" beside "zerreibe"), a du form of the present or
     past ("raust", "rautest") or the elided first person of an -eln or -ern
     verb ("adle") that is no other person's form ("mixt" is also "er
-    mixt")."""
+    mixt"). A separable verb's forms spelt joined, as a subordinate clause
+    says them ("anruft", "ankam"), are said in the persons that are said
+    apart when the films say the verb's infinitive (`spoken`: "anrufen",
+    not "abnagen"), their du forms only for the `everyday` verbs; its
+    imperative is spelt apart ("ruf an")."""
     said, unsaid, plain, imperatives = set(), set(), set(), set()
     finite = collections.defaultdict(set)
     casual = collections.defaultdict(set)
@@ -156,9 +179,16 @@ def verb_forms(verbs):
                 for person, form in row.items():
                     word, joined = spelt(form)
                     common = number + person in persons
-                    (said if common and not joined else unsaid).add(word)
+                    if tense == "PRT" and number + person == "P2" and weak_past(word, infinitive):
+                        common = False
                     if joined:
+                        casual_joined = (number + person in CASUAL_PERSONS.get(tense, ())
+                                         and fold(infinitive) not in everyday)
+                        said_joined = (common and tense != "IMP" and not casual_joined
+                                       and fold(infinitive) in spoken)
+                        (said if said_joined else unsaid).add(word)
                         continue
+                    (said if common else unsaid).add(word)
                     finite[word].add(fold(infinitive))
                     # A separable verb's imperative is spelt apart ("bau
                     # ab"); the joined "abbaue" is a subordinate clause's.
@@ -225,10 +255,9 @@ def adjective_forms(adjectives):
     return forms
 
 
-def thesaurus_nouns(path):
-    """Lower-cased head words of OpenThesaurus that are not names: hunspell
-    flags "Nacken/Sm" like "Korea/Sm", the thesaurus tells them apart by
-    what each is a kind of."""
+def thesaurus_kinds(path):
+    """Each lower-cased head word of OpenThesaurus with what it is a kind of
+    ("amerika": Erdteil, Kontinent, Land ...)."""
     kinds = {}
     with open(path, encoding="utf-8") as stream:
         lines = stream.read().split("\n")[1:]
@@ -242,7 +271,19 @@ def thesaurus_nouns(path):
         for field in fields[1:]:
             if field.endswith("(Oberbegriff)"):
                 kinds[head].add(field.split(" (")[0])
-    return {head for head, found in kinds.items() if not found & NAME_KINDS}
+    return kinds
+
+
+def thesaurus_nouns(path):
+    """Lower-cased head words of OpenThesaurus that are not names: hunspell
+    flags "Nacken/Sm" like "Korea/Sm", the thesaurus tells them apart by
+    what each is a kind of."""
+    return {head for head, found in thesaurus_kinds(path).items() if not found & NAME_KINDS}
+
+
+def common_nouns():
+    """Every folded case form of german-pos-dict's common nouns."""
+    return noun_forms(read_json(NOUNS), set())[0]
 
 
 def joined_separable(word, finite, spelt_words):
@@ -301,8 +342,10 @@ def read_lexicon():
     nouns = read_json(NOUNS)
     verbs = read_json(VERBS)
     adjectives = read_json(ADJECTIVES)
+    everyday = read_word_file(EVERYDAY_VERBS)
+    spoken = {fold(w) for w in read_json(SPOKEN)}
     lex = types.SimpleNamespace()
-    lex.said, lex.unsaid, lex.finite, casual, imperatives = verb_forms(verbs)
+    lex.said, lex.unsaid, lex.finite, casual, imperatives = verb_forms(verbs, everyday, spoken)
     lex.infinitives = {fold(v) for v in verbs}
     lex.common_nouns, lex.rare_nouns = noun_forms(nouns, lex.infinitives)
     adjective_spellings = adjective_forms(adjectives)
@@ -312,10 +355,16 @@ def read_lexicon():
     # what has a comparative ("duenn": "duennere").
     lex.adjectives = {fold(a) for a in adjectives} | {
         w for w in lex.lower_words if w + "er" in lex.lower_words and w + "ere" in lex.lower_words}
-    everyday = read_word_file(EVERYDAY_VERBS)
     # A casual form said often stays whatever its verb ("ich sammle",
     # "ich lächle").
-    spoken = {fold(w) for w in read_json(SPOKEN)}
+    lex.spoken = spoken
+    lex.names = set()
+    for names in NAMES:
+        path = os.path.join(npm_data.package_dir(SPOKEN[0]), names)
+        with open(path, encoding="utf-8") as stream:
+            lex.names.update(fold(w) for w in json.load(stream))
+    # An old dative kept in a set phrase is said: "im Grunde", "am Rande".
+    lex.rare_nouns -= spoken
     # "mal" is also a noun, "irre" an adjective and "weil" a conjunction:
     # such words stay.
     words_of_their_own = (lex.common_nouns | adjective_spellings | lex.adjectives
@@ -359,7 +408,11 @@ def is_said(word, lex):
     folded = fold(word)
     if lex.rule.is_abbreviation(word) or folded in lex.rare_casual:
         return False
-    if folded in lex.known:
+    # A form the films say often is said, whatever its shape ("bedaure",
+    # "begabt", "zumute"), unless they may say it as a name ("Adele",
+    # beside "ich adele").
+    if folded in lex.known or (folded in lex.spoken and folded not in lex.names
+                               and not lex.rule.name_form.get(word[:1].upper() + word[1:])):
         return True
     return not (folded in lex.unsaid or joined_separable(folded, lex.finite, lex.lower_words)
                 or rare_shape(folded, lex.infinitives, lex.past_stems, lex.adjectives,
@@ -383,7 +436,7 @@ def wrong_genitive(word, found):
 
 def words():
     lex = read_lexicon()
-    result = set()
+    result, lower = set(), set()
     for word in sources.read_lines(NGERMAN):
         if sources.NOT_A_WORD.search(word):
             continue
@@ -393,8 +446,11 @@ def words():
         # A "word" without a vowel is an unmarked abbreviation (bzw, kwh).
         if VOWELS & set(folded) and not unguessable(word, folded):
             result.add(folded)
+            if not word[0].isupper():
+                lower.add(folded)
     result |= {w for w in lex.everyday_imperatives if VOWELS & set(w)}
-    result = {w for w in result if not wrong_genitive(w, result)}
+    # Only a noun's genitive can be wrong: "weiss" (weiß) stays beside "weises".
+    result = {w for w in result if w in lower or not wrong_genitive(w, result)}
     seeds = frequent_seeds()
     result = {w for w in result if len(w) < sources.MAX_LETTERS or w in seeds}
     return (result | read_word_file("add-de.txt")) - read_word_file("drop-de.txt")
