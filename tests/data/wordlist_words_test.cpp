@@ -743,9 +743,13 @@ TEST(WordListWords, ReviewedWordsAreInOrOut) {
         {"es", "yazgo", false},
         {"es", "plazco", false},
         {"es", "voila", false},
-        // Shorter answers also from the words a translator's analyser or
+        // Shorter answers also from the words a bilingual dictionary or
         // the thesaurus knows, though films seldom say them; the past
         // subjunctive of every verb films say.
+        {"es", "calar", true},
+        {"es", "parra", true},
+        {"es", "apilar", true},
+        {"es", "sorber", true},
         {"es", "anca", true},
         {"es", "tasca", true},
         {"es", "viruta", true},
@@ -764,6 +768,11 @@ TEST(WordListWords, ReviewedWordsAreInOrOut) {
         {"es", "cogi", false},
         {"es", "cogia", false},
         {"es", "mouse", true},
+        // The vulgar words and slurs those dictionaries bring are blocked.
+        {"es", "putear", false},
+        {"es", "culero", false},
+        {"es", "sarasa", false},
+        {"es", "peer", false},
     };
     std::map<std::string, std::set<std::string>> lists;
     for (const auto& c : cases) {

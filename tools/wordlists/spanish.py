@@ -12,8 +12,8 @@ is spelt by hunspell but never said.
 
 Films seldom say many everyday words ("anca", "tasca", "viruta"), so the
 shorter answers (up to six letters) also come from the lemmas that
-Apertium's Spanish analyser or, with the ranked lists, the Spanish
-thesaurus knows (short_answers); a seven-letter word, the seed, stays
+FreeDict's bilingual dictionaries hold or, with the ranked lists, the
+Spanish thesaurus knows (short_answers); a seven-letter word, the seed, stays
 among the words films or Wikipedia use.
 
 Letters are folded by spoken.plain_letters: accents, the diaeresis and
@@ -22,9 +22,8 @@ player types Spanish without them.
 """
 
 import collections
-import os
+import gzip
 import re
-import subprocess
 
 import affixes
 import sources
@@ -51,16 +50,25 @@ COPYRIGHT = "/usr/share/doc/hunspell-es/copyright"
 # lemmas it explains are words an adult knows, rare ones among them, and
 # with the ranked lists it finds everyday words that films seldom say.
 THESAURUS = "/usr/share/mythes/th_es_ES_v2.dat"
-# The Spanish analyser of Apertium's English-Spanish translator
-# (apertium-eng-spa), read with lttoolbox's lt-proc: the lemmas it knows
-# are the words a translator of everyday texts needs, without the rare,
-# archaic and regional entries of a full dictionary ("anca", "tasca" and
-# "viruta", not "ababol", "upar" or "alfoz").
-ANALYSER = "/usr/share/apertium/apertium-eng-spa/spa-eng.automorf.bin"
-LT_PROC = "/usr/bin/lt-proc"
-# Its tags of a noun or an adjective, and of a verb.
-NOUN_TAGS = ("<n>", "<adj>")
-VERB_TAGS = ("<vblex>",)
+# FreeDict's bilingual dictionaries (Debian dict-freedict-spa-eng and its
+# kin, GPL-2+): their Spanish head words, and the Spanish words eng-spa
+# gives for its English ones, are the words a learner's dictionary holds,
+# without the rare, archaic and regional entries of a full dictionary
+# ("copla", "parra" and "calar", not "ababol", "upar" or "alfoz").
+FREEDICT = "/usr/share/dictd/freedict-%s"
+FREEDICT_SPANISH = ("spa-eng", "spa-deu", "spa-por")
+FREEDICT_ENGLISH = ("eng-spa",)
+# The Spanish-Asturian dictionary (GPL-3+) is five times their size, with
+# the rural words of a regional dictionary among everyday ones ("tronzar",
+# "piezgo" beside "ermita", "viruta", "sorber"): its head words count where
+# the thesaurus explains them too.
+FREEDICT_CHECKED = ("spa-ast",)
+FREEDICT_PACKAGES = {"dict-freedict-" + name: name
+                     for name in FREEDICT_SPANISH + FREEDICT_ENGLISH + FREEDICT_CHECKED}
+FREEDICT_COPYRIGHT = "/usr/share/doc/dict-freedict-spa-eng/copyright"
+# Its tags of a noun or an adjective, and of a verb ("<n, m>", "<adj>", "<v>").
+NOUN_TAGS = {"n", "adj"}
+VERB_TAGS = {"v"}
 # A lemma of the thesaurus that the ranked lists show is known too
 # ("copla", "estepa"; a noun in any form, "vitrales"), when it has at
 # least this many letters: the shorter ones listed are mostly English
@@ -114,25 +122,62 @@ def thesaurus_lemmas(path=THESAURUS):
     return lemmas
 
 
-def analyses(words):
-    """{word: [analysis]} of the analyser, an analysis "lemma<tag>...":
-    each line of lt-proc's output is "^word/analysis/...$", or "^word/*word$"
-    for a word it does not know."""
-    result = subprocess.run([LT_PROC, "-a", ANALYSER], check=True, capture_output=True,
-                            input="".join(w + "\n" for w in sorted(words)),
-                            text=True, encoding="utf-8", env=dict(os.environ, LC_ALL="C.UTF-8"))
-    found = {}
-    for line in result.stdout.splitlines():
-        word, *read = line.strip().strip("^$").split("/")
-        found[word] = [a for a in read if not a.startswith("*")]
+def dictd_entries(name):
+    """(head word, text) of each entry of a dictd dictionary: its index has a
+    line "head<TAB>offset<TAB>length" per entry, the numbers in base 64, into
+    the gzipped text of all entries."""
+    digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"
+
+    def number(text):
+        value = 0
+        for digit in text:
+            value = value * 64 + digits.index(digit)
+        return value
+
+    with gzip.open(FREEDICT % name + ".dict.dz") as stream:
+        body = stream.read()
+    with open(FREEDICT % name + ".index", encoding="utf-8") as index:
+        for line in index:
+            head, offset, length = line.rstrip("\n").split("\t")
+            if not head.startswith("00database"):
+                start = number(offset)
+                yield head, body[start:start + number(length)].decode("utf-8")
+
+
+def freedict_words(thesaurus):
+    """{word: tags} of the one-word lower-case Spanish words of FreeDict: the
+    head words of its Spanish dictionaries, with the tags their first line
+    gives ("n", "adj", "v"; none where it gives none), those of
+    FREEDICT_CHECKED only where `thesaurus` holds them, and the words eng-spa
+    gives as translations, one a comma-separated part of a line ("1. sentir,
+    notar"), without tags."""
+    found = collections.defaultdict(set)
+    for name in FREEDICT_SPANISH + FREEDICT_CHECKED:
+        for head, text in dictd_entries(name):
+            if name in FREEDICT_CHECKED and head not in thesaurus:
+                continue
+            if head.isalpha() and head.islower():
+                first = text.split("\n", 1)[0]
+                found[head] |= {tag.split(",")[0].strip() for tag in re.findall("<([^>]*)>", first)}
+    for name in FREEDICT_ENGLISH:
+        for head, text in dictd_entries(name):
+            for line in text.split("\n")[1:]:
+                line = re.sub(r"^\d+\.\s*|\([^)]*\)|<[^>]*>", "", line.strip())
+                for word in (part.strip() for part in line.split(",")):
+                    if word.isalpha() and word.islower():
+                        found[word] |= set()
     return found
 
 
-def analysed_lemmas(words, tags):
-    """The words that the analyser reads as a lemma of that spelling with
-    one of `tags`."""
-    return {word for word, read in analyses(words).items()
-            if any(a.startswith(word + tag) for a in read for tag in tags)}
+def freedict_notice():
+    return spellchecked.copyright_notice(
+        FREEDICT_COPYRIGHT, ["%s/*" % name for name in FREEDICT_SPANISH + FREEDICT_ENGLISH + FREEDICT_CHECKED],
+        ["GPL-2+"])
+
+
+def known_as(words, lemma, tags):
+    """Whether FreeDict holds `lemma` as one of `tags`, or untagged."""
+    return lemma in words and (not words[lemma] or bool(words[lemma] & tags))
 
 
 def is_noun(flags):
@@ -268,17 +313,15 @@ def rare_imperative(lemma, ranks):
     return set()
 
 
-def short_answers(found, dropped, said_verbs, ranks, listed):
+def short_answers(found, dropped, said_verbs, ranks, listed, dictionary, thesaurus):
     """The words shorter than a seed that a wider source gives: every form
-    of a noun or adjective that the analyser knows ("nácar", "anca"), the
-    usual forms of a verb it knows ("apear") without those of "vosotros",
+    of a noun or adjective that FreeDict holds ("copla", "parra"), the
+    usual forms of a verb it holds ("apear") without those of "vosotros",
     and the past subjunctive of the verbs films say ("pegase")."""
-    lemmas = {lemma for lemma, forms, is_verb in found}
     # A verb must be known as a verb: "angular" the adjective is no sign
     # of the verb "angular".
-    known = {(lemma, False) for lemma in analysed_lemmas(lemmas, NOUN_TAGS)}
-    known |= {(lemma, True) for lemma in analysed_lemmas(lemmas, VERB_TAGS)}
-    thesaurus = thesaurus_lemmas()
+    known = {(lemma, is_verb) for lemma, forms, is_verb in found
+             if known_as(dictionary, lemma, VERB_TAGS if is_verb else NOUN_TAGS)}
     known |= {(lemma, is_verb) for lemma, forms, is_verb in found
               if lemma in thesaurus and len(lemma) >= LISTED_LEMMA
               and (lemma in listed or not is_verb and forms & listed)}
@@ -322,12 +365,14 @@ def words():
     found = families(DICTIONARIES, feminines)
     # hunspell-es gives many a noun in -o a feminine that no one says
     # ("carra" of carro, "mura" of muro) beside those of adjectives ("cauta",
-    # "necia"): the feminine of a word the analyser knows as a noun only
-    # stays when the ranked lists show it or the analyser knows it too.
+    # "necia"): the feminine of a word FreeDict holds as a noun only stays
+    # when the ranked lists show it or FreeDict holds it too.
     listed = set(ranks) | set(spoken.read_ranks(WRITTEN, fold=str.lower))
-    unknown = {f for f, read in analyses(feminines - listed).items() if not read}
-    holding = {lemma for lemma, forms, is_verb in found if not is_verb and forms & unknown}
-    nouns_only = analysed_lemmas(holding, ("<n>",)) - analysed_lemmas(holding, ("<adj>",))
+    thesaurus = thesaurus_lemmas()
+    dictionary = freedict_words(thesaurus)
+    unknown = {f for f in feminines - listed
+               if f not in dictionary and not (f.endswith("s") and f[:-1] in dictionary)}
+    nouns_only = {lemma for lemma, tags in dictionary.items() if "n" in tags and "adj" not in tags}
     found = [(lemma, forms - unknown if lemma in nouns_only and not is_verb else forms, is_verb)
              for lemma, forms, is_verb in found]
     # A verb form that is also a noun's, another verb's or another word of
@@ -383,7 +428,7 @@ def words():
     for lemma, forms, is_verb in found:
         if not is_verb and spoken.plain_letters(lemma) not in dropped and (forms & kept) - verb_forms:
             kept |= forms
-    kept |= short_answers(found, dropped, said_verbs, ranks, listed)
+    kept |= short_answers(found, dropped, said_verbs, ranks, listed, dictionary, thesaurus)
     # A future subjunctive that films say is a noun's plural ("pilares").
     nouns_made = set().union(*(forms for lemma, forms, is_verb in found if not is_verb))
     written -= nouns_made & set(ranks)
