@@ -60,8 +60,8 @@ FREEDICT_SPANISH = ("spa-eng", "spa-deu", "spa-por")
 FREEDICT_ENGLISH = ("eng-spa",)
 # The Spanish-Asturian dictionary (GPL-3+) is five times their size, with
 # the rural words of a regional dictionary among everyday ones ("tronzar",
-# "piezgo" beside "ermita", "viruta", "sorber"): its head words count where
-# the thesaurus explains them too.
+# "piezgo" beside "huso", "viruta", "sorber"): its head words count where
+# the thesaurus explains them too or a ranked list shows them.
 FREEDICT_CHECKED = ("spa-ast",)
 FREEDICT_PACKAGES = {"dict-freedict-" + name: name
                      for name in FREEDICT_SPANISH + FREEDICT_ENGLISH + FREEDICT_CHECKED}
@@ -144,17 +144,17 @@ def dictd_entries(name):
                 yield head, body[start:start + number(length)].decode("utf-8")
 
 
-def freedict_words(thesaurus):
+def freedict_words(confirmed):
     """{word: tags} of the one-word lower-case Spanish words of FreeDict: the
     head words of its Spanish dictionaries, with the tags their first line
     gives ("n", "adj", "v"; none where it gives none), those of
-    FREEDICT_CHECKED only where `thesaurus` holds them, and the words eng-spa
+    FREEDICT_CHECKED only where `confirmed` holds them, and the words eng-spa
     gives as translations, one a comma-separated part of a line ("1. sentir,
     notar"), without tags."""
     found = collections.defaultdict(set)
     for name in FREEDICT_SPANISH + FREEDICT_CHECKED:
         for head, text in dictd_entries(name):
-            if name in FREEDICT_CHECKED and head not in thesaurus:
+            if name in FREEDICT_CHECKED and head not in confirmed:
                 continue
             if head.isalpha() and head.islower():
                 first = text.split("\n", 1)[0]
@@ -369,7 +369,7 @@ def words():
     # when the ranked lists show it or FreeDict holds it too.
     listed = set(ranks) | set(spoken.read_ranks(WRITTEN, fold=str.lower))
     thesaurus = thesaurus_lemmas()
-    dictionary = freedict_words(thesaurus)
+    dictionary = freedict_words(thesaurus | listed)
     unknown = {f for f in feminines - listed
                if f not in dictionary and not (f.endswith("s") and f[:-1] in dictionary)}
     nouns_only = {lemma for lemma, tags in dictionary.items() if "n" in tags and "adj" not in tags}
