@@ -785,6 +785,36 @@ TEST(WordListWords, ReviewedWordsAreInOrOut) {
         {"es", "yazgo", false},
         {"es", "plazco", false},
         {"es", "voila", false},
+        // Shorter answers also from the words a bilingual dictionary or
+        // the thesaurus knows, though films seldom say them; the past
+        // subjunctive of every verb films say.
+        {"es", "calar", true},
+        {"es", "parra", true},
+        {"es", "apilar", true},
+        {"es", "sorber", true},
+        {"es", "anca", true},
+        {"es", "tasca", true},
+        {"es", "viruta", true},
+        {"es", "nacar", true},
+        {"es", "copla", true},
+        {"es", "estepa", true},
+        {"es", "pegase", true},
+        // ... but not the feminines no one says of nouns in -o, fragments,
+        // a sailors' term, nor "coger", vulgar in much of Latin America;
+        // the loan "mouse" is in.
+        {"es", "carra", false},
+        {"es", "sapa", false},
+        {"es", "tac", false},
+        {"es", "anti", false},
+        {"es", "car", false},
+        {"es", "cogi", false},
+        {"es", "cogia", false},
+        {"es", "mouse", true},
+        // The vulgar words and slurs those dictionaries bring are blocked.
+        {"es", "putear", false},
+        {"es", "culero", false},
+        {"es", "sarasa", false},
+        {"es", "peer", false},
     };
     std::map<std::string, std::set<std::string>> lists;
     for (const auto& c : cases) {

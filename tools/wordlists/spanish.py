@@ -10,12 +10,19 @@ which of the words said in films are spelt right. What films say also
 keeps the verb forms a player uses: the future subjunctive ("comieres")
 is spelt by hunspell but never said.
 
+Films seldom say many everyday words ("anca", "tasca", "viruta"), so the
+shorter answers (up to six letters) also come from the lemmas that
+FreeDict's bilingual dictionaries hold or, with the ranked lists, the
+Spanish thesaurus knows (short_answers); a seven-letter word, the seed, stays
+among the words films or Wikipedia use.
+
 Letters are folded by spoken.plain_letters: accents, the diaeresis and
 the tilde dropped (año -> ano, pingüino -> pinguino), which is how a
 player types Spanish without them.
 """
 
 import collections
+import gzip
 import re
 
 import affixes
@@ -39,6 +46,38 @@ WRITTEN = ("@zxcvbn-ts/language-es-es", "4.1.2", "src/wikipedia.json",
 # known, while the other words down there are mostly names and forms.
 WORD_RANK = 25000
 COPYRIGHT = "/usr/share/doc/hunspell-es/copyright"
+# The thesaurus of the same LibreOffice dictionaries (mythes-es): the
+# lemmas it explains are words an adult knows, rare ones among them, and
+# with the ranked lists it finds everyday words that films seldom say.
+THESAURUS = "/usr/share/mythes/th_es_ES_v2.dat"
+# FreeDict's bilingual dictionaries (Debian dict-freedict-spa-eng and its
+# kin, GPL-2+): their Spanish head words, and the Spanish words eng-spa
+# gives for its English ones, are the words a learner's dictionary holds,
+# without the rare, archaic and regional entries of a full dictionary
+# ("copla", "parra" and "calar", not "ababol", "upar" or "alfoz").
+FREEDICT = "/usr/share/dictd/freedict-%s"
+FREEDICT_SPANISH = ("spa-eng", "spa-deu", "spa-por")
+FREEDICT_ENGLISH = ("eng-spa",)
+# The Spanish-Asturian dictionary (GPL-3+) is five times their size, with
+# the rural words of a regional dictionary among everyday ones ("tronzar",
+# "piezgo" beside "huso", "viruta", "sorber"): its head words count where
+# the thesaurus explains them too or a ranked list shows them.
+FREEDICT_CHECKED = ("spa-ast",)
+FREEDICT_PACKAGES = {"dict-freedict-" + name: name
+                     for name in FREEDICT_SPANISH + FREEDICT_ENGLISH + FREEDICT_CHECKED}
+FREEDICT_COPYRIGHT = "/usr/share/doc/dict-freedict-spa-eng/copyright"
+# Its tags of a noun or an adjective, and of a verb ("<n, m>", "<adj>", "<v>").
+NOUN_TAGS = {"n", "adj"}
+VERB_TAGS = {"v"}
+# A lemma of the thesaurus that the ranked lists show is known too
+# ("copla", "estepa"; a noun in any form, "vitrales"), when it has at
+# least this many letters: the shorter ones listed are mostly English
+# words, names and abbreviations spelt like a rare noun ("dean", "lar",
+# "opa").
+LISTED_LEMMA = 5
+# Answers of up to this many letters may come from that wider source; a
+# seven-letter word is a seed and stays among the words people use.
+WIDE_LETTERS = 6
 
 
 # The suffix flags of hunspell-es that conjugate a verb (the regular and
@@ -65,6 +104,80 @@ NO_PLURAL = {"nadie", "alguien", "dos", "tres", "seis", "diez"}
 # which is "that"), without its plural.
 LETTER_NAMES = {"efe", "ele", "eme", "ene", "eñe", "ere", "erre", "ese", "uve", "hache",
                 "jota", "zeta", "equis", "eta", "iota", "rho", "tau", "psi", "ji", "fi"}
+
+
+def thesaurus_lemmas(path=THESAURUS):
+    """The one-word lower-case headwords of a MyThes thesaurus: each is a
+    line "word|n" followed by its n lines of synonyms."""
+    lemmas = set()
+    with open(path, "rb") as stream:
+        encoding = stream.readline().decode("ascii").strip()
+        lines = stream.read().decode(encoding).split("\n")
+    at = 0
+    while at < len(lines):
+        head, _, count = lines[at].partition("|")
+        if head.isalpha() and head.islower():
+            lemmas.add(head)
+        at += 1 + (int(count) if count.isdigit() else 0)
+    return lemmas
+
+
+def dictd_entries(name):
+    """(head word, text) of each entry of a dictd dictionary: its index has a
+    line "head<TAB>offset<TAB>length" per entry, the numbers in base 64, into
+    the gzipped text of all entries."""
+    digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"
+
+    def number(text):
+        value = 0
+        for digit in text:
+            value = value * 64 + digits.index(digit)
+        return value
+
+    with gzip.open(FREEDICT % name + ".dict.dz") as stream:
+        body = stream.read()
+    with open(FREEDICT % name + ".index", encoding="utf-8") as index:
+        for line in index:
+            head, offset, length = line.rstrip("\n").split("\t")
+            if not head.startswith("00database"):
+                start = number(offset)
+                yield head, body[start:start + number(length)].decode("utf-8")
+
+
+def freedict_words(confirmed):
+    """{word: tags} of the one-word lower-case Spanish words of FreeDict: the
+    head words of its Spanish dictionaries, with the tags their first line
+    gives ("n", "adj", "v"; none where it gives none), those of
+    FREEDICT_CHECKED only where `confirmed` holds them, and the words eng-spa
+    gives as translations, one a comma-separated part of a line ("1. sentir,
+    notar"), without tags."""
+    found = collections.defaultdict(set)
+    for name in FREEDICT_SPANISH + FREEDICT_CHECKED:
+        for head, text in dictd_entries(name):
+            if name in FREEDICT_CHECKED and head not in confirmed:
+                continue
+            if head.isalpha() and head.islower():
+                first = text.split("\n", 1)[0]
+                found[head] |= {tag.split(",")[0].strip() for tag in re.findall("<([^>]*)>", first)}
+    for name in FREEDICT_ENGLISH:
+        for head, text in dictd_entries(name):
+            for line in text.split("\n")[1:]:
+                line = re.sub(r"^\d+\.\s*|\([^)]*\)|<[^>]*>", "", line.strip())
+                for word in (part.strip() for part in line.split(",")):
+                    if word.isalpha() and word.islower():
+                        found[word] |= set()
+    return found
+
+
+def freedict_notice():
+    return spellchecked.copyright_notice(
+        FREEDICT_COPYRIGHT, ["%s/*" % name for name in FREEDICT_SPANISH + FREEDICT_ENGLISH + FREEDICT_CHECKED],
+        ["GPL-2+"])
+
+
+def known_as(words, lemma, tags):
+    """Whether FreeDict holds `lemma` as one of `tags`, or untagged."""
+    return lemma in words and (not words[lemma] or bool(words[lemma] & tags))
 
 
 def is_noun(flags):
@@ -94,10 +207,11 @@ def noun_forms(stem, made):
     return {f for f in made if f != stem + "es"} if invariable(stem) else made
 
 
-def families(dictionaries):
+def families(dictionaries, feminines=None):
     """(lemma, forms, is_verb) of each lower-case entry of the dictionaries
     that conjugates as a verb or inflects as a noun; an entry that does
-    both ("cantar") gives a family of each."""
+    both ("cantar") gives a family of each. The feminines that the flag G
+    gives the nouns, and their plurals, are added to `feminines`."""
     found = []
     for dictionary in dictionaries:
         rules = affixes.read_rules(dictionary + ".aff")
@@ -108,6 +222,9 @@ def families(dictionaries):
                 made = affixes.forms(stem, flags, rules, wanted)
                 if not is_verb:
                     made = noun_forms(stem, made)
+                    if feminines is not None:
+                        feminine = affixes.forms(stem, flags, rules, "G")
+                        feminines |= made & (feminine | {f + "s" for f in feminine})
                 if not made:
                     continue
                 if not is_verb and stem in LETTER_NAMES:
@@ -173,10 +290,53 @@ def spoken_forms(lemma, forms, ranks, frequent_rank):
     best = min((ranks[f] for f in forms if f in ranks), default=None)
     if best is None:
         return set()
+    return usual_forms(lemma, forms, best < frequent_rank)
+
+
+def usual_forms(lemma, forms, with_past):
+    """The forms of a verb without the future subjunctive, the forms of
+    "vos" and the infinitive or gerund with "se" joined; the past
+    subjunctive only `with_past`."""
     past, future = subjunctive_forms(forms)
     kept = {f for f in forms - future - voseo_forms(lemma)
             if not (f.endswith("se") and (f[:-2] == lemma or f.endswith("ndose")))}
-    return kept if best < frequent_rank else kept - past
+    return kept if with_past else kept - past
+
+
+def rare_imperative(lemma, ranks):
+    """The imperative of "vosotros" of a verb, unless the verb is said
+    often or films say it ("bebed", "abrazad"; not "valed", nor "lloved" of
+    a weather verb)."""
+    imperative = lemma[:-1] + "d"
+    if imperative not in ranks and ranks.get(lemma, PAST_RANK) >= PAST_RANK:
+        return {imperative}
+    return set()
+
+
+def short_answers(found, dropped, said_verbs, ranks, listed, dictionary, thesaurus):
+    """The words shorter than a seed that a wider source gives: every form
+    of a noun or adjective that FreeDict holds ("copla", "parra"), the
+    usual forms of a verb it holds ("apear") without those of "vosotros",
+    and the past subjunctive of the verbs films say ("pegase")."""
+    # A verb must be known as a verb: "angular" the adjective is no sign
+    # of the verb "angular".
+    known = {(lemma, is_verb) for lemma, forms, is_verb in found
+             if known_as(dictionary, lemma, VERB_TAGS if is_verb else NOUN_TAGS)}
+    known |= {(lemma, is_verb) for lemma, forms, is_verb in found
+              if lemma in thesaurus and len(lemma) >= LISTED_LEMMA
+              and (lemma in listed or not is_verb and forms & listed)}
+    wide = set()
+    for lemma, forms, is_verb in found:
+        if spoken.plain_letters(lemma) in dropped:
+            continue
+        if is_verb and lemma in said_verbs:
+            wide |= usual_forms(lemma, forms, True) - rare_imperative(lemma, ranks)
+        elif is_verb and (lemma, True) in known:
+            made = usual_forms(lemma, forms, False) - rare_imperative(lemma, ranks)
+            wide |= {f for f in made if not f.endswith("is")}
+        elif (lemma, False) in known and not is_verb:
+            wide |= forms
+    return {w for w in wide if len(w) <= WIDE_LETTERS}
 
 
 def used_seeds():
@@ -201,7 +361,20 @@ def words():
     ranks = spoken.read_ranks(RANKS, fold=str.lower)
     added = spellchecked.read_word_file("add-%s.txt" % CODE)
     dropped = spellchecked.read_word_file("drop-%s.txt" % CODE)
-    found = families(DICTIONARIES)
+    feminines = set()
+    found = families(DICTIONARIES, feminines)
+    # hunspell-es gives many a noun in -o a feminine that no one says
+    # ("carra" of carro, "mura" of muro) beside those of adjectives ("cauta",
+    # "necia"): the feminine of a word FreeDict holds as a noun only stays
+    # when the ranked lists show it or FreeDict holds it too.
+    listed = set(ranks) | set(spoken.read_ranks(WRITTEN, fold=str.lower))
+    thesaurus = thesaurus_lemmas()
+    dictionary = freedict_words(thesaurus | listed)
+    unknown = {f for f in feminines - listed
+               if f not in dictionary and not (f.endswith("s") and f[:-1] in dictionary)}
+    nouns_only = {lemma for lemma, tags in dictionary.items() if "n" in tags and "adj" not in tags}
+    found = [(lemma, forms - unknown if lemma in nouns_only and not is_verb else forms, is_verb)
+             for lemma, forms, is_verb in found]
     # A verb form that is also a noun's, another verb's or another word of
     # the dictionaries ("fosas" of fosa, "viva" of vivir, "para") does not
     # show that films say the verb ("fosar", "vivar", "parar").
@@ -216,6 +389,7 @@ def words():
         spelling[spoken.plain_letters(word)] = word
     kept = said & right
     written = set()
+    said_verbs = set()
     for lemma, forms, is_verb in found:
         # A word dropped by hand goes with its forms ("neo", "neos").
         if spoken.plain_letters(lemma) in dropped:
@@ -241,10 +415,9 @@ def words():
             # where films say it ("bebed", "abrazad"; not "valed", nor
             # "lloved" of a weather verb).
             made = spoken_forms(lemma, forms, ranks_seen, PAST_RANK)
-            imperative = lemma[:-1] + "d"
-            if imperative not in ranks and ranks.get(lemma, PAST_RANK) >= PAST_RANK:
-                made.discard(imperative)
-            kept |= made
+            if made and spoken.plain_letters(lemma) not in added:
+                said_verbs.add(lemma)
+            kept |= made - rare_imperative(lemma, ranks)
         elif ranks_seen:
             kept |= forms
     # A noun or adjective in the list brings its siblings ("losa" its
@@ -255,6 +428,7 @@ def words():
     for lemma, forms, is_verb in found:
         if not is_verb and spoken.plain_letters(lemma) not in dropped and (forms & kept) - verb_forms:
             kept |= forms
+    kept |= short_answers(found, dropped, said_verbs, ranks, listed, dictionary, thesaurus)
     # A future subjunctive that films say is a noun's plural ("pilares").
     nouns_made = set().union(*(forms for lemma, forms, is_verb in found if not is_verb))
     written -= nouns_made & set(ranks)
