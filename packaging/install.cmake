@@ -80,7 +80,7 @@ A seven-letter word carries your score into the next game; finding every
 word doubles the points of the game.
 .
 Word lists are included for British and American English, German,
-Italian, French, Spanish and Portuguese.")
+Italian, French and Spanish.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

@@ -178,7 +178,7 @@ TEST_F(ImagesTest, EveryLanguageShipsTheFourImagesAsUncompressedBmps) {
         {"background.bmp", SCREEN_W, SCREEN_H, SCREEN_BPP},
     };
     const std::vector<std::string> langs = languages();
-    for (const char* expected : {"en_GB", "en_US", "de", "it", "fr", "es", "pt"})
+    for (const char* expected : {"en_GB", "en_US", "de", "it", "fr", "es"})
         EXPECT_NE(std::find(langs.begin(), langs.end(), expected), langs.end()) << expected;
     for (const std::string& lang : langs) {
         for (const auto& image : images) {

@@ -20,8 +20,7 @@ TEST(LocaleChoice, DesktopLocalesReachTheShippedLanguage) {
         {"es_MX.UTF-8", "i18n/es"},      {"es_AR", "i18n/es"},
         {"de_DE.UTF-8", "i18n/de"},      {"de_AT.UTF-8", "i18n/de"},
         {"it_IT.UTF-8", "i18n/it"},      {"en_GB.UTF-8", "i18n/en_GB"},
-        {"en_US.UTF-8", "i18n/en_US"},    {"pt_PT.UTF-8", "i18n/pt"},
-        {"pt_BR.UTF-8", "i18n/pt"},
+        {"en_US.UTF-8", "i18n/en_US"},
     };
     ScopedChdir inData(WT_SOURCE_DIR "/data");
     ScopedEnv lcAll("LC_ALL", nullptr);

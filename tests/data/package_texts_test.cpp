@@ -26,7 +26,6 @@ const struct {
 } LANGUAGE_WORDS[] = {
     {"en_GB", "British"}, {"en_US", "American"}, {"de", "German"},
     {"it", "Italian"},    {"fr", "French"},      {"es", "Spanish"},
-    {"pt", "Portuguese"},
 };
 
 Names shippedLanguages() {

@@ -29,7 +29,7 @@ for dir in "$source"/data/i18n/*/; do
     cp "$source/tests/fixtures/onegame/wordlist.txt" "$dir/config.ini" "$dir/texts.ini" "$work/run/i18n/$lang/"
     ln -s "$dir/images" "$work/run/i18n/$lang/images"
 done
-((${#languages[@]} >= 7)) || fail "only ${#languages[@]} languages under data/i18n"
+((${#languages[@]} >= 6)) || fail "only ${#languages[@]} languages under data/i18n"
 
 startXvfb
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy

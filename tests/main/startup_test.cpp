@@ -134,7 +134,7 @@ TEST(StartupTest, InfoOptionsAnswerAndEnd) {
     const Case cases[] = {
         {"--help",
          "data",
-         {"Usage: wordtanglery [LANGUAGE]", "LANGUAGE: de en_GB en_US es fr it pt\n", "Return", "F11",
+         {"Usage: wordtanglery [LANGUAGE]", "LANGUAGE: de en_GB en_US es fr it\n", "Return", "F11",
           "Ctrl+P", "F1", "SDL12COMPAT_WINDOW_SCALING", "WORDTANGLERY_TRACE=1"}},
         {"-h", "data", {"Usage: wordtanglery [LANGUAGE]"}},
         {"--version", "data", {"wordtanglery " WT_VERSION "\n"}},
