@@ -414,8 +414,8 @@ TEST(WordListWords, ReviewedWordsAreInOrOut) {
         {"fr", "galet", true},
         // Loans and clippings the older word list lacks, plain words
         // films seldom say and the interjections they say; elided pieces
-        // and English words French films quote are out, while "the" stays
-        // as "thé".
+        // and English words French films quote are out ("about"), while
+        // "the" stays as "thé", and "for" and "are" as the French nouns.
         {"fr", "web", true},
         {"fr", "blog", true},
         {"fr", "resto", true},
@@ -424,8 +424,9 @@ TEST(WordListWords, ReviewedWordsAreInOrOut) {
         {"fr", "thym", true},
         {"fr", "puisqu", false},
         {"fr", "quelqu", false},
-        {"fr", "for", false},
-        {"fr", "are", false},
+        {"fr", "about", false},
+        {"fr", "for", true},
+        {"fr", "are", true},
         {"fr", "the", true},
         {"fr", "oups", true},
         {"fr", "youpi", true},
@@ -462,6 +463,19 @@ TEST(WordListWords, ReviewedWordsAreInOrOut) {
         {"fr", "pelote", true},
         {"fr", "deconne", false},
         {"fr", "porno", false},
+        // First-group verbs the thesaurus gives with a dictionary or two
+        // bring their forms; third-group verbs films do not say bring only
+        // their participles; rare words the dictionaries carry are out.
+        {"fr", "chome", true},
+        {"fr", "innove", true},
+        {"fr", "oint", true},
+        {"fr", "oins", false},
+        {"fr", "ceigne", false},
+        {"fr", "vaguee", false},
+        {"fr", "able", false},
+        {"fr", "nivose", false},
+        {"fr", "cane", true},
+        {"fr", "ovines", true},
         // Plurals of words that take none, non-words, and everyday verbs
         // and nouns the rules missed.
         {"es", "cadas", false},

@@ -147,6 +147,19 @@ TRANSLATIONS = re.compile(r"[,;]")
 # least so many dictionaries carry it and so many head words give it.
 THESAURUS = "/usr/share/mythes/thes_fr.dat"
 EVERYDAY = ((6, 0), (3, 5), (1, 10))
+# A verb of the first group ("chômer", "innover") is conjugated by one
+# pattern a player never has to learn: one who knows the verb knows its
+# forms, and the thesaurus gives the verbs a player knows under a head word
+# or two even where few dictionaries carry them. Its rarer ones
+# ("calamistrer") are long, and their short forms are the infinitive's;
+# one dictionary alone carries short rare ones ("enter", "bayer") that the
+# thesaurus gives under fewer head words.
+VERB_EVERYDAY = ((2, 2), (1, 8))
+FIRST_GROUP = "v1"
+# A verb of the third group that films do not say ("oindre", "ceindre") is
+# known by its infinitive and its participles ("oint", "ceinte"); its other
+# forms ("oins", "ceigne") are irregular and read as mistakes.
+THIRD_GROUP = "v3"
 # The parts of speech of hunspell-fr whose forms are its plurals and
 # feminines ("crochue", "semeuse").
 NOMINAL_CLASSES = {"nom", "adj"}
@@ -172,8 +185,8 @@ def verb_tables(most_said):
     """Each verb's spoken forms as written (with accents) by infinitive,
     the folded written forms that are no spoken form of any verb, and the
     infinitives of each folded form of SEED_PERSONS, the agreed participles
-    of each verb that are no other form of it, and each verb's every form
-    as written. The verbs whose folded
+    of each verb that are no other form of it, each verb's every form
+    as written, and each verb's infinitive and participles as written. The verbs whose folded
     infinitive is in `most_said` keep the first person of the passé
     simple."""
     with open(npm_data.data_file(*VERBS), encoding="utf-8") as stream:
@@ -181,6 +194,7 @@ def verb_tables(most_said):
     said = collections.defaultdict(set)
     written, seed_persons = set(), collections.defaultdict(set)
     agreed, plain = collections.defaultdict(set), collections.defaultdict(set)
+    participles = collections.defaultdict(set)
     for infinitive, tenses in verbs.items():
         for tense, forms in tenses.items():
             if infinitive in INFINITIVE_VERBS and tense not in PARTICIPLES:
@@ -197,6 +211,8 @@ def verb_tables(most_said):
                 # "Niions", "riiez": right, and read as a slip of the keys.
                 elif "ii" not in form:
                     said[infinitive].add(form)
+                if tense in PARTICIPLES:
+                    participles[infinitive].add(form)
                 if tense == PAST_PARTICIPLE and person:
                     agreed[infinitive].add(form)
                 else:
@@ -205,7 +221,7 @@ def verb_tables(most_said):
     # "Bondis" is "je bondis" as well as an agreed participle.
     every = {i: forms | agreed[i] for i, forms in plain.items()}
     agreed = {i: forms - plain[i] for i, forms in agreed.items()}
-    return said, written - spoken_forms, seed_persons, agreed, every
+    return said, written - spoken_forms, seed_persons, agreed, every, participles
 
 
 def read_spelling_dictionary():
@@ -385,12 +401,16 @@ def synonym_counts(path):
     return counts
 
 
-def everyday_words(counts, synonyms):
+def everyday_words(counts, synonyms, classes):
     """The lower-case headwords the bilingual dictionaries show to be
     everyday words: "Inde" the country is no word "inde"."""
+    def rules(word):
+        if any(c.startswith(FIRST_GROUP) for c in classes.get(word, ())):
+            return EVERYDAY + VERB_EVERYDAY
+        return EVERYDAY
     return {w for w, c in counts.items() if w[:1].islower()
             and any(c >= least and synonyms[w] >= synonyms_least
-                    for least, synonyms_least in EVERYDAY)}
+                    for least, synonyms_least in rules(w))}
 
 
 def stems_of(spellings):
@@ -408,15 +428,19 @@ def stems_of(spellings):
     return found
 
 
-def translated_forms(common, classes, spellings, verbs, every_form, agreed, no_object):
+def translated_forms(common, classes, spellings, verbs, every_form, agreed, no_object,
+                     participles):
     """The spellings of the words the bilingual dictionaries carry (in
     `common`): a noun's or an adjective's plurals and feminines, and a
     verb's spoken forms (an agreed participle only where it takes an
-    object)."""
+    object; of the third group its infinitive and participles only)."""
     nominal = {w for w in common if classes.get(w, set()) & NOMINAL_CLASSES}
     verb_forms = set()
     for infinitive in common & set(verbs):
-        verb_forms |= verbs[infinitive]
+        if any(c.startswith(THIRD_GROUP) for c in classes.get(infinitive, ())):
+            verb_forms |= verbs[infinitive] & participles[infinitive]
+        else:
+            verb_forms |= verbs[infinitive]
         if infinitive in no_object:
             verb_forms -= agreed.get(infinitive, set())
     # "Roté" is a form of the verb "roter", not of the noun "roter";
@@ -446,7 +470,7 @@ def words():
     dropped = read_word_file("drop-fr.txt")
     said = (set(ranks) | added) - dropped
     most_said = {w for w, r in ranks.items() if r < FIRST_PERSON_VERB_RANK}
-    verbs, written, seed_persons, agreed, every_form = verb_tables(most_said)
+    verbs, written, seed_persons, agreed, every_form, participles = verb_tables(most_said)
     names, not_only_verbs, not_verbs, no_object = read_spelling_dictionary()
     blocked = read_word_file("blocklist-fr.txt")
     # A vulgar verb ("branler") or a dropped one gives no forms.
@@ -465,10 +489,10 @@ def words():
                   if (w not in written or (w in said and w in other_words)) and w not in odd_plurals}
     classes = read_word_classes()
     borrowed = loans(spoken_ranks, english, dictionary, classes)
-    common = everyday_words(bilingual_counts(), synonym_counts(THESAURUS))
+    common = everyday_words(bilingual_counts(), synonym_counts(THESAURUS), classes)
     translated, translated_verbs = translated_forms(
         common, classes, {s for w in dictionary for v in written_as[w] for s in spellings(v)},
-        verbs, every_form, agreed, no_object)
+        verbs, every_form, agreed, no_object, participles)
     verb_forms |= translated_verbs
     to_check = {s for w in candidates for v in written_as[w] for s in spellings(v)} | verb_forms
     interjections = said_interjections(spoken_ranks, classes)
