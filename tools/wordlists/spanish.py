@@ -342,7 +342,7 @@ def short_answers(found, dropped, said_verbs, ranks, listed, dictionary, thesaur
 def said_subjunctive(forms):
     """The past subjunctive in "-ra" of a verb films say often, a seed a
     player knows beside the verb's other forms ("vengara" beside "negara"):
-    the singular and the third person plural, not "-rais" nor "-se"."""
+    the forms in "-ra", "-ras" and "-ran", not "-rais" nor "-se"."""
     past, _ = subjunctive_forms(forms)
     return {f for f in past if f.endswith(("ra", "ras", "ran"))}
 
