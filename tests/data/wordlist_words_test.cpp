@@ -504,6 +504,12 @@ TEST(WordListWords, ReviewedWordsAreInOrOut) {
         {"es", "comemos", true},
         {"es", "apio", true},
         {"es", "flan", true},
+        // The -ra past subjunctive of a verb films say is a seed beside
+        // its other forms; a noun in -e without a plural rule keeps its
+        // plural, while "fuere" brings no "fueres".
+        {"es", "vengara", true},
+        {"es", "sauces", true},
+        {"es", "fueres", false},
         // Pieces of Latin phrases and abbreviations without their stop.
         {"de", "cum", false},
         {"de", "facto", false},

@@ -339,6 +339,14 @@ def short_answers(found, dropped, said_verbs, ranks, listed, dictionary, thesaur
     return {w for w in wide if len(w) <= WIDE_LETTERS}
 
 
+def said_subjunctive(forms):
+    """The past subjunctive in "-ra" of a verb films say often, a seed a
+    player knows beside the verb's other forms ("vengara" beside "negara"):
+    the forms in "-ra", "-ras" and "-ran", not "-rais" nor "-se"."""
+    past, _ = subjunctive_forms(forms)
+    return {f for f in past if f.endswith(("ra", "ras", "ran"))}
+
+
 def used_seeds():
     """The folded words of the films' and Wikipedia's ranked lists. A
     seven-letter word is a seed, the word a player hunts for, so it must be
@@ -390,6 +398,7 @@ def words():
     kept = said & right
     written = set()
     said_verbs = set()
+    subjunctive_seeds = set()
     for lemma, forms, is_verb in found:
         # A word dropped by hand goes with its forms ("neo", "neos").
         if spoken.plain_letters(lemma) in dropped:
@@ -417,6 +426,8 @@ def words():
             made = spoken_forms(lemma, forms, ranks_seen, PAST_RANK)
             if made and spoken.plain_letters(lemma) not in added:
                 said_verbs.add(lemma)
+                if min(ranks_seen.values()) < WORD_RANK:
+                    subjunctive_seeds |= said_subjunctive(forms)
             kept |= made - rare_imperative(lemma, ranks)
         elif ranks_seen:
             kept |= forms
@@ -432,7 +443,21 @@ def words():
     # A future subjunctive that films say is a noun's plural ("pilares").
     nouns_made = set().union(*(forms for lemma, forms, is_verb in found if not is_verb))
     written -= nouns_made & set(ranks)
+    kept |= subjunctive_seeds
     spoken_words = {spoken.plain_letters(w) for w in kept - written}
-    seeds = used_seeds()
-    return {w for w in spoken_words if sources.playable(w)
-            and (len(w) < sources.MAX_LETTERS or w in seeds)} - dropped | added
+    seeds = used_seeds() | {spoken.plain_letters(w) for w in subjunctive_seeds}
+    listed_words = {w for w in spoken_words if sources.playable(w)
+                    and (len(w) < sources.MAX_LETTERS or w in seeds)} - dropped | added
+    # hunspell-es spells a few nouns in -e with no plural rule ("sauce"),
+    # the plural spelt only as another noun's ("sauces" of "sauz"): a
+    # player who finds the noun expects its plural. Not where that noun is
+    # the word without its "-e" ("fuere" and "fueres" of "a fuer de").
+    inflected = {spoken.plain_letters(f) for lemma, forms, is_verb in found for f in forms}
+    plural_of = collections.defaultdict(set)
+    for lemma, forms, is_verb in found:
+        for form in forms:
+            plural_of[spoken.plain_letters(form)].add((spoken.plain_letters(lemma), is_verb))
+    return listed_words | {w + "s" for w in listed_words
+                           if w.endswith("e") and w not in inflected and sources.playable(w + "s")
+                           and plural_of[w + "s"] and all(not is_verb and lemma != w[:-1]
+                                                          for lemma, is_verb in plural_of[w + "s"])}
