@@ -1,11 +1,17 @@
 #include "bench_support.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <string>
+
+#include "anagram/answers.h"
 
 #include "display/background.h"
 #include "display/glyphs.h"
 #include "display/screen.h"
+#include "display/tiles.h"
+#include "game/setup.h"
 
 namespace {
 
@@ -52,4 +58,23 @@ SDL_Surface* benchScreen(benchmark::State& state) {
     static SDL_Surface* screen = openScreen();
     if (screen == nullptr) state.SkipWithError(SDL_GetError());
     return screen;
+}
+
+std::vector<double> timeSetUps(benchmark::State& state, const WordTree* tree, SeedList* seeds,
+                               SDL_Surface* screen) {
+    srand(1);
+    AnswerEntry* answers = nullptr;
+    Tile* tiles = nullptr;
+    std::vector<double> setUpMs;
+    for (auto _ : state) {
+        auto started = std::chrono::steady_clock::now();
+        startGame(&answers, tree, seeds, screen, &tiles);
+        setUpMs.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
+                .count());
+    }
+    freeTiles(&tiles);
+    answerListFree(&answers);
+    std::sort(setUpMs.begin(), setUpMs.end());
+    return setUpMs;
 }

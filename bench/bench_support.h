@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "dict/wordtree.h"
 
 constexpr const char* SHIPPED_DATA = WT_SOURCE_DIR "/data";
@@ -21,3 +23,9 @@ SeedList* shippedSeeds(benchmark::State& state);
 // The 800 x 600 16-bit screen with the shipped glyphs and background,
 // opened once; null with the benchmark skipped when SDL cannot give it.
 SDL_Surface* benchScreen(benchmark::State& state);
+
+// Sets up one new game from `tree` and `seeds` on `screen` each iteration
+// (rand seeded with 1 first), frees the last one's tiles and answers, and
+// gives each set-up's time in milliseconds, sorted.
+std::vector<double> timeSetUps(benchmark::State& state, const WordTree* tree, SeedList* seeds,
+                               SDL_Surface* screen);

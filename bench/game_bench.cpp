@@ -2,14 +2,11 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
+#include <cstdio>
 #include <vector>
 
-#include "anagram/answers.h"
 #include "bench_support.h"
 #include "env/datadir.h"
-#include "game/setup.h"
-#include "game/state.h"
 
 namespace {
 
@@ -23,20 +20,7 @@ void BM_StartGame(benchmark::State& state) {
     SeedList* seeds = shippedSeeds(state);
     if (screen == nullptr || tree == nullptr || chdir(SHIPPED_DATA) != 0) return;
     snprintf(dataDir, sizeof dataDir, "%s", "i18n/en_GB/");
-    srand(1);
-    AnswerEntry* answers = nullptr;
-    Tile* tiles = nullptr;
-    std::vector<double> setUpMs;
-    for (auto _ : state) {
-        auto started = std::chrono::steady_clock::now();
-        startGame(&answers, tree, seeds, screen, &tiles);
-        setUpMs.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
-                .count());
-    }
-    freeTiles(&tiles);
-    answerListFree(&answers);
-    std::sort(setUpMs.begin(), setUpMs.end());
+    const std::vector<double> setUpMs = timeSetUps(state, tree, seeds, screen);
     if (setUpMs.empty()) return;
     state.counters["p50_ms"] = setUpMs[setUpMs.size() / 2];
     state.counters["p99_ms"] = setUpMs[std::min(setUpMs.size() - 1, setUpMs.size() * 99 / 100)];

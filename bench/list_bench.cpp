@@ -1,16 +1,12 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "anagram/answers.h"
 #include "bench_support.h"
 #include "env/datadir.h"
-#include "game/setup.h"
 #include "random_words.h"
 
 namespace {
@@ -68,22 +64,9 @@ void BM_RandomListStartGame(benchmark::State& state) {
         return;
     }
     unlink(path.c_str());
-    srand(1);
-    AnswerEntry* answers = nullptr;
-    Tile* tiles = nullptr;
-    std::vector<double> setUpMs;
-    for (auto _ : state) {
-        auto started = std::chrono::steady_clock::now();
-        startGame(&answers, &tree, &seeds, screen, &tiles);
-        setUpMs.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
-                .count());
-    }
-    freeTiles(&tiles);
-    answerListFree(&answers);
+    const std::vector<double> setUpMs = timeSetUps(state, &tree, &seeds, screen);
     wordTreeFree(&tree);
     seedListFree(&seeds);
-    std::sort(setUpMs.begin(), setUpMs.end());
     if (setUpMs.empty()) return;
     state.counters["p50_ms"] = setUpMs[setUpMs.size() / 2];
     state.counters["worst_ms"] = setUpMs.back();
