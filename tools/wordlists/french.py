@@ -228,13 +228,17 @@ def read_spelling_dictionary():
     """(the folded words that hunspell-fr's dictionary spells with a
     capital, the infinitives it also spells as a word of another kind, the
     folded words it holds as no verb, the verbs its every entry marks as
-    taking avoir and no direct object)."""
+    taking avoir and no direct object, the parts of speech it gives each
+    lower-case entry: "nom", "adj", "interj", "v1_it____a")."""
     names, other_kinds = set(), collections.defaultdict(set)
     uses = collections.defaultdict(set)
+    classes = collections.defaultdict(set)
     with open(SPELLING + ".dic", encoding="utf-8") as stream:
         next(stream)  # the number of entries
         for line in stream:
             stem, _, rest = line.strip().partition("/")
+            if stem[:1].islower():
+                classes[stem] |= {t[3:] for t in rest.split() if t.startswith("po:")}
             if stem[:1].isupper():
                 names.add(spoken.plain_letters(stem))
             elif stem:
@@ -246,7 +250,7 @@ def read_spelling_dictionary():
                     uses[stem] |= set(rest.partition(" po:v")[2][2:].split()[0])
     not_verbs = {w for w, kinds in other_kinds.items() if "other" in kinds}
     no_object = {w for w, u in uses.items() if not u & NO_AGREEMENT_UNLESS}
-    return names, not_verbs, {spoken.plain_letters(w) for w in not_verbs}, no_object
+    return names, not_verbs, {spoken.plain_letters(w) for w in not_verbs}, no_object, classes
 
 
 def used_verbs(verbs, said, not_only_verbs):
@@ -294,19 +298,6 @@ def listed_names():
         with open(npm_data.data_file(*package), encoding="utf-8") as stream:
             found |= {spoken.plain_letters(w) for w in json.load(stream)}
     return found
-
-
-def read_word_classes():
-    """The parts of speech hunspell-fr's dictionary gives each lower-case
-    entry ("nom", "adj", "interj", "v1_it____a")."""
-    classes = collections.defaultdict(set)
-    with open(SPELLING + ".dic", encoding="utf-8") as stream:
-        next(stream)  # the number of entries
-        for line in stream:
-            stem, _, rest = line.strip().partition("/")
-            if stem[:1].islower():
-                classes[stem] |= {t[3:] for t in rest.split() if t.startswith("po:")}
-    return classes
 
 
 def is_loan_class(classes):
@@ -471,7 +462,7 @@ def words():
     said = (set(ranks) | added) - dropped
     most_said = {w for w, r in ranks.items() if r < FIRST_PERSON_VERB_RANK}
     verbs, written, seed_persons, agreed, every_form, participles = verb_tables(most_said)
-    names, not_only_verbs, not_verbs, no_object = read_spelling_dictionary()
+    names, not_only_verbs, not_verbs, no_object, classes = read_spelling_dictionary()
     blocked = read_word_file("blocklist-fr.txt")
     # A vulgar verb ("branler") or a dropped one gives no forms.
     verbs = {i: f for i, f in verbs.items() if spoken.plain_letters(i) not in blocked | dropped}
@@ -487,7 +478,6 @@ def words():
                    if w.endswith("us") and w[:-1] + "x" in dictionary} - said
     candidates = {w for w in dictionary & (said | spoken.regular_forms(dictionary, said, FORM_ENDINGS))
                   if (w not in written or (w in said and w in other_words)) and w not in odd_plurals}
-    classes = read_word_classes()
     borrowed = loans(spoken_ranks, english, dictionary, classes)
     common = everyday_words(bilingual_counts(), synonym_counts(THESAURUS), classes)
     translated, translated_verbs = translated_forms(
