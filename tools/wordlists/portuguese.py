@@ -125,22 +125,6 @@ def is_noun(rest):
     return "CAT=nc" in rest or "CAT=adj" in rest
 
 
-def noun_stems():
-    """The lower-case stems of both dictionaries that is_noun calls a noun
-    or an adjective, as spelt; Portugal's writes some without flags
-    ("acre\t[CAT=adj,N=s,G=_]")."""
-    found = set()
-    for dictionary in DICTIONARIES:
-        with open(dictionary + ".dic", encoding="utf-8") as stream:
-            next(stream)  # the number of entries
-            for line in stream:
-                entry, _, rest = line.strip().partition("\t")
-                stem, _, flags = entry.partition("/")
-                if stem[:1].islower() and is_noun(flags + rest):
-                    found.add(stem)
-    return found
-
-
 def copyright_notice():
     return spellchecked.copyright_notice(
         COPYRIGHT, ["dictionaries/pt_BR/*", "dictionaries/pt_PT/*"], ["LGPL-3", "LGPL-2.1"])
@@ -320,7 +304,7 @@ def said_verbs(ranked, read, unsaid, finite=None):
 
 
 def words():
-    nouns = noun_stems()
+    nouns = spellchecked.plural_stems(DICTIONARIES, is_noun)
     said = spellchecked.said_words(RANKS, WORD_RANK, nouns)
     written = ranked_words(WRITTEN)
     ranked = ranked_words(RANKS) | written

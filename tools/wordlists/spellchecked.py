@@ -40,16 +40,18 @@ def spelt_right(words, dictionaries):
 
 
 def plural_stems(dictionaries, is_noun):
-    """The lower-case stems of the dictionaries that `is_noun` (given what
-    follows the stem's "/") calls a noun or an adjective, as spelt (with
-    their accents); a capital marks a name."""
+    """The lower-case stems of the dictionaries that `is_noun` (given the
+    stem's flags and the tags after a tab, as in Portugal's "mar/p\t[CAT=nc]"
+    or, without flags, "acre\t[CAT=adj]") calls a noun or an adjective, as
+    spelt (with their accents); a capital marks a name."""
     found = set()
     for dictionary in dictionaries:
         with open(dictionary + ".dic", encoding="utf-8") as stream:
             next(stream)  # the number of entries
             for line in stream:
-                stem, _, rest = line.strip().partition("/")
-                if stem[:1].islower() and is_noun(rest):
+                entry, _, tags = line.strip().partition("\t")
+                stem, _, flags = entry.partition("/")
+                if stem[:1].islower() and is_noun(flags + tags):
                     found.add(stem)
     return found
 
